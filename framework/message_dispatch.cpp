@@ -1,0 +1,6 @@
+#include "framework/message_dispatch.h"
+
+void DispatchQueuedMessage(MSG& msg) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+}

@@ -1,0 +1,8 @@
+// The one place where a message taken from the queue is handed on, shared by
+// the message loops and ProcessEvents.
+#pragma once
+
+#include <windows.h>
+
+// Translates and dispatches one message taken from the thread's queue.
+void DispatchQueuedMessage(MSG& msg);
