@@ -102,9 +102,17 @@ void Form::RaiseCreated() {
 
 void Form::Show() {
     if (!window_) return;
+    // Set here rather than trusted to the extended style, which handlers
+    // may replace.
+    if (layout_.topmost) {
+        SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     ShowWindow(window_, SW_SHOW);
-    // Focus marks stay hidden until the keyboard is used, as in dialogs.
-    SendMessageA(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
+    // Focus marks stay hidden until the keyboard moves the focus, unless
+    // the user asked Windows to show them always.
+    BOOL cues = FALSE;
+    SystemParametersInfoA(SPI_GETKEYBOARDCUES, 0, &cues, 0);
+    showFocusMarks_ = cues != FALSE;
 }
 
 LRESULT CALLBACK Form::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -209,6 +217,13 @@ Control* Form::DefaultButton() const {
         return nullptr;
     }
     return button;
+}
+
+void Form::ShowFocusMarks() {
+    if (showFocusMarks_ || !window_) return;
+    showFocusMarks_ = true;
+    if (HWND focus = GetFocus(); IsDescendant(window_, focus))
+        InvalidateRect(focus, nullptr, FALSE);
 }
 
 void Form::Destroy() {

@@ -45,6 +45,10 @@ public:
     void SetMousePointer(HCURSOR pointer) { pointer_ = pointer; }
     HCURSOR MousePointer() const { return pointer_; }
 
+    // Whether controls mark the keyboard focus: once the keyboard has moved it.
+    bool FocusMarksShown() const { return showFocusMarks_; }
+    void ShowFocusMarks();
+
     // Runs the will-be-destroyed event and destroys the window and its
     // controls. The can-close event is not asked.
     void Destroy();
@@ -82,6 +86,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     HCURSOR pointer_ = nullptr;
     HWND lastFocus_ = nullptr;
+    bool showFocusMarks_ = false;
     HICON icon_ = nullptr;
     HICON smallIcon_ = nullptr;
 

@@ -1,5 +1,6 @@
 #include "framework/ui/super_button.h"
 
+#include "framework/ui/form.h"
 #include "framework/ui/gdi.h"
 
 COLORREF PressedColour(COLORREF background) {
@@ -32,7 +33,7 @@ void SuperButton::Draw(const DRAWITEMSTRUCT& item) {
     RECT rect = item.rcItem;
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {
+    if (focused && form().FocusMarksShown() && !(item.itemState & ODS_NOFOCUSRECT)) {
         RECT mark = item.rcItem;
         InflateRect(&mark, -3, -3);
         SetTextColor(dc, colours.text);
