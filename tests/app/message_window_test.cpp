@@ -280,10 +280,21 @@ void CALLBACK ClickOkLater(HWND window, UINT, UINT_PTR timer, DWORD) {
     ClickControl(window, "超级按钮_确定");
 }
 
+// A real left click of the mouse at a point of the screen.
+void MouseClickAt(int x, int y) {
+    SetCursorPos(x, y);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
 TEST(ShowMessage, KeepsOtherWindowsTickingButWithoutInput) {
     TestWindow::Options options;
     options.visible = true;
     options.title = "其他窗口";
+    options.left = 40, options.top = 40, options.width = 300, options.height = 200;
     TestWindow other(options);
     int ticks = 0;
     other.SetHandler([&](UINT message, WPARAM, LPARAM, LRESULT& result) {
@@ -295,17 +306,28 @@ TEST(ShowMessage, KeepsOtherWindowsTickingButWithoutInput) {
     SetTimer(other.handle(), 1, 20, nullptr);
     int ticksBefore = -1;
     bool enabledWhileOpen = true;
+    size_t clicksWhileOpen = 0;
     WindowDriver driver(kFormClass, kTitle, [&](HWND window) {
         ticksBefore = ticks;
         enabledWhileOpen = IsWindowEnabled(other.handle()) != 0;
+        other.ClearReceived();
+        MouseClickAt(190, 140);
+        PumpMessagesFor(100);
+        clicksWhileOpen = other.Received(WM_LBUTTONDOWN).size();
         // Close the message after the other window has had time to tick.
         SetTimer(window, 999, 300, ClickOkLater);
     });
     EXPECT_EQ(ShowMessage(kTitle, "文字", "确定"), 1);
     KillTimer(other.handle(), 1);
     EXPECT_FALSE(enabledWhileOpen);
+    EXPECT_EQ(clicksWhileOpen, 0u) << "a click on the other window while the message is open";
     EXPECT_GE(ticks - ticksBefore, 5) << "the other window's timer must go on";
     EXPECT_TRUE(IsWindowEnabled(other.handle()));
+    // The same click reaches it once the message is gone.
+    other.ClearReceived();
+    MouseClickAt(190, 140);
+    PumpMessagesFor(100);
+    EXPECT_EQ(other.Received(WM_LBUTTONDOWN).size(), 1u);
 }
 
 }  // namespace
