@@ -119,6 +119,16 @@ TEST(FindText, FindsOnlyAtCharacterBoundaries) {
               3);
     EXPECT_EQ(FindText("ABC", "abc", 1, true), 1);
     EXPECT_EQ(FindText("ABC", "abc", 1, false), -1);
+    // Ignoring case folds ASCII letters only, never the second byte of a
+    // double-byte character: C1 41 and C1 61 are different characters.
+    EXPECT_EQ(FindText("\xC1\x41", "\xC1\x61", 1, true), -1);
+    EXPECT_EQ(FindText("\xC1\x61"
+                       "A\xC1\x41"
+                       "B",
+                       "a\xC1\x41"
+                       "b",
+                       1, true),
+              3);
     EXPECT_EQ(FindText("abc", "c", 0), 3);
     EXPECT_EQ(FindText("abc", "c", 4), -1);
 }
