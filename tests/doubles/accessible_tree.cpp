@@ -114,6 +114,7 @@ bool AccessibleTree::Load(const std::string& description, std::string* error) {
     if (!ParseTreeDescription(description, elements, error)) return false;
     auto fresh = std::make_unique<Core>();
     fresh->misbehaviour = core_->misbehaviour;
+    fresh->window = core_->window;
     core_ = std::move(fresh);
     core_->nodes[0].spec = elements[0].spec;
     std::vector<int> lastAtDepth{0};
@@ -155,15 +156,17 @@ int AccessibleTree::NodeCount() const { return static_cast<int>(core_->nodes.siz
 
 void AccessibleTree::SetMisbehaviour(unsigned flags) { core_->misbehaviour = flags; }
 
-LRESULT AccessibleTree::AnswerGetObject(WPARAM wParam, LPARAM lParam) {
+LRESULT AccessibleTree::AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam) {
     const LONG objectId = static_cast<LONG>(static_cast<DWORD>(lParam));
     if (objectId != OBJID_WINDOW && objectId != OBJID_CLIENT) return 0;
+    core_->window = window;
     return LresultFromObject(kIidAccessible, wParam, core_->nodes[0].object->Identity());
 }
 
-bool AccessibleTree::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+bool AccessibleTree::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   LRESULT* result) {
     switch (message) {
-        case WM_GETOBJECT: *result = AnswerGetObject(wParam, lParam); return true;
+        case WM_GETOBJECT: *result = AnswerGetObject(window, wParam, lParam); return true;
         case kAccTreeQueryMessage: {
             const int asked = static_cast<int>(wParam);
             *result = asked < static_cast<int>(AccMember::kCount)

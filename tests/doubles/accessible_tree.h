@@ -12,7 +12,7 @@
 //                           &error)) << error;
 //     // in the window procedure of any window of this thread:
 //     LRESULT result;
-//     if (tree.HandleMessage(message, wParam, lParam, &result)) return result;
+//     if (tree.HandleMessage(window, message, wParam, lParam, &result)) return result;
 //     ...
 //     EXPECT_EQ(tree.OutstandingReferences(), 0);
 //
@@ -110,6 +110,7 @@ enum class AccMember : int {
     kSkip,
     kReset,
     kClone,
+    kOleWindow,  // IOleWindow of the root, which gives the serving window
     kCount
 };
 
@@ -178,11 +179,12 @@ public:
 
     void SetMisbehaviour(unsigned flags);
 
-    // The answer to WM_GETOBJECT: the root for OBJID_WINDOW and OBJID_CLIENT,
-    // 0 for other object ids.
-    LRESULT AnswerGetObject(WPARAM wParam, LPARAM lParam);
+    // The answer to WM_GETOBJECT from the window: the root for OBJID_WINDOW
+    // and OBJID_CLIENT, 0 for other object ids. The root then gives that
+    // window through IOleWindow.
+    LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam);
     // WM_GETOBJECT and the control messages; true when the message was one.
-    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    bool HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     long Calls(AccMember member) const;
     // Every call received but QueryInterface; members reached through

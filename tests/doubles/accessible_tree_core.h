@@ -51,6 +51,7 @@ struct AccessibleTree::Core {
     std::set<TreeComObject*> liveObjects;
     ComPtr<ITypeInfo> typeInfo;
     bool typeInfoTried = false;
+    HWND window = nullptr;  // the window that served the root
 };
 
 // Reference counting and call counting shared by the tree's COM objects.
@@ -72,7 +73,10 @@ protected:
 };
 
 // A full object of the tree: its IAccessible, and IEnumVARIANT over its children.
-class TreeObject final : public TreeComObject, public IAccessible, public IEnumVARIANT {
+class TreeObject final : public TreeComObject,
+                         public IAccessible,
+                         public IEnumVARIANT,
+                         public IOleWindow {
 public:
     TreeObject(AccessibleTree::Core* core, int node) : TreeComObject(core), node_(node) {}
     IUnknown* Identity() override { return static_cast<IAccessible*>(this); }
@@ -117,6 +121,9 @@ public:
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override;
     HRESULT STDMETHODCALLTYPE Reset() override;
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override;
+    // IOleWindow, of the root only
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override;
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override;
 
 private:
     using TextField = std::string AccNodeSpec::*;

@@ -79,6 +79,8 @@ HRESULT TreeObject::QueryInterface(REFIID iid, void** out) {
         *out = static_cast<IAccessible*>(this);
     } else if (iid == IID_IEnumVARIANT) {
         *out = static_cast<IEnumVARIANT*>(this);
+    } else if (iid == IID_IOleWindow && node_ == 0 && core_->window) {
+        *out = static_cast<IOleWindow*>(this);
     } else {
         return E_NOINTERFACE;
     }
@@ -418,6 +420,22 @@ HRESULT TreeObject::Clone(IEnumVARIANT** copy) {
     HRESULT hr;
     if (!Begin(AccMember::kClone, &hr)) return hr;
     if (copy) *copy = nullptr;
+    return E_NOTIMPL;
+}
+
+// ---- IOleWindow
+
+HRESULT TreeObject::GetWindow(HWND* window) {
+    HRESULT hr;
+    if (!Begin(AccMember::kOleWindow, &hr)) return hr;
+    if (!window) return E_POINTER;
+    *window = core_->window;
+    return S_OK;
+}
+
+HRESULT TreeObject::ContextSensitiveHelp(BOOL) {
+    HRESULT hr;
+    if (!Begin(AccMember::kOleWindow, &hr)) return hr;
     return E_NOTIMPL;
 }
 

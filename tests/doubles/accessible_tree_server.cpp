@@ -36,7 +36,7 @@ LRESULT CALLBACK ServerProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     }
     auto* tree = reinterpret_cast<AccessibleTree*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     LRESULT result = 0;
-    if (tree && tree->HandleMessage(message, wParam, lParam, &result)) return result;
+    if (tree && tree->HandleMessage(window, message, wParam, lParam, &result)) return result;
     switch (message) {
         case WM_TIMER:
             if (wParam == kLifetimeTimer) DestroyWindow(window);

@@ -9,9 +9,11 @@ void InProcessTreeTest::SetUp() {
     tree_ = std::make_unique<AccessibleTree>();
     window_ = std::make_unique<TestWindow>();
     AccessibleTree* tree = tree_.get();
-    window_->SetHandler([tree](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-        return tree->HandleMessage(message, wParam, lParam, &result);
-    });
+    HWND handle = window_->handle();
+    window_->SetHandler(
+        [tree, handle](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+            return tree->HandleMessage(handle, message, wParam, lParam, &result);
+        });
 }
 
 void InProcessTreeTest::TearDown() {
@@ -51,4 +53,20 @@ void RemoteTree::Stop() {
     }
     process_.Stop();
     window_ = nullptr;
+}
+
+AccHolder OwnOf(const AccObject& element) {
+    AccHolder parent, own;
+    element.RawObjects(parent, own);
+    return own;
+}
+
+AccHolder ParentOf(const AccObject& element) {
+    AccHolder parent, own;
+    element.RawObjects(parent, own);
+    return parent;
+}
+
+bool SameObject(const AccHolder& a, const AccHolder& b) {
+    return !a.empty() && a.Identity().get() == b.Identity().get();
 }

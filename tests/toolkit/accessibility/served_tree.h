@@ -13,6 +13,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_window.h"
+#include "toolkit/accessibility/acc_object.h"
 
 // A test with COM initialised and a tree served from a window of its own
 // thread. Every reference the test took must have come back when it ends.
@@ -60,3 +61,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr))); }
     void TearDown() override { CoUninitialize(); }
 };
+
+// The two interfaces an element holds, and whether two holders hold one object.
+AccHolder OwnOf(const AccObject& element);
+AccHolder ParentOf(const AccObject& element);
+bool SameObject(const AccHolder& a, const AccHolder& b);
