@@ -112,15 +112,15 @@ AccessibleTree::~AccessibleTree() = default;
 bool AccessibleTree::Load(const std::string& description, std::string* error) {
     std::vector<DescribedElement> elements;
     if (!ParseTreeDescription(description, elements, error)) return false;
-    auto fresh = std::make_unique<Core>();
-    fresh->misbehaviour = core_->misbehaviour;
-    fresh->window = core_->window;
-    core_ = std::move(fresh);
-    core_->nodes[0].spec = elements[0].spec;
+    // Built aside, so that a description that cannot be placed changes nothing.
+    AccessibleTree fresh;
+    fresh.core_->misbehaviour = core_->misbehaviour;
+    fresh.core_->window = core_->window;
+    fresh.core_->nodes[0].spec = elements[0].spec;
     std::vector<int> lastAtDepth{0};
     for (size_t i = 1; i < elements.size(); ++i) {
         const int depth = elements[i].depth;
-        const int added = Add(lastAtDepth[static_cast<size_t>(depth - 1)], elements[i].spec);
+        const int added = fresh.Add(lastAtDepth[static_cast<size_t>(depth - 1)], elements[i].spec);
         if (added < 0) {
             if (error) *error = "entry " + std::to_string(elements[i].line) + ": cannot be placed";
             return false;
@@ -128,6 +128,7 @@ bool AccessibleTree::Load(const std::string& description, std::string* error) {
         lastAtDepth.resize(static_cast<size_t>(depth));
         lastAtDepth.push_back(added);
     }
+    core_.swap(fresh.core_);
     return true;
 }
 

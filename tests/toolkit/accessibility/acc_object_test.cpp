@@ -219,7 +219,7 @@ TEST_F(AccObjectTest, FromPointFindsSimpleChildrenAndFullObjects) {
     ASSERT_EQ(box.left, 100);
     ASSERT_EQ(box.top, 100);
 
-    const ULONGLONG end = GetTickCount64() + 2000;
+    const ULONGLONG end = GetTickCount64() + 1000;
     while (WindowFromPoint(POINT{115, 112}) != window() && GetTickCount64() < end) {
         PumpMessagesFor(20);
     }
