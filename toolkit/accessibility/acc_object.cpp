@@ -7,13 +7,6 @@
 
 namespace {
 
-// A child id from an entry or answer: the standard conversion to a double,
-// truncated toward zero; 0 when it does not convert.
-int32_t NumberOf(const VARIANT& value) {
-    double number = 0;
-    return VariantToDouble(value, &number) ? TruncateToInt32(number) : 0;
-}
-
 // The entries AccessibleChildren fills, cleared (and their references
 // released) when they go.
 class ChildEntries {
@@ -87,7 +80,7 @@ bool AccObject::FromPoint(int32_t x, int32_t y) {
         object_.reset();
         return false;
     }
-    childId_ = NumberOf(*child.get());
+    childId_ = VariantToInt32(*child.get());
     if (childId_ != 0) parent_ = std::exchange(object_, AccHolder());
     return true;
 }
@@ -147,7 +140,7 @@ void AccObject::TakeChildEntry(const VARIANT& entry, AccObject& target) const {
     if (!candidate.empty()) {
         target.SetObject(candidate);
     } else {
-        target.SetChild(NumberOf(entry), object_);
+        target.SetChild(VariantToInt32(entry), object_);
     }
 }
 

@@ -75,9 +75,8 @@ int32_t AccObject::ReadNumber(Read read) const {
     IAccessible* addressed = Addressed();
     if (!addressed) return 0;
     Variant answer;
-    double number = 0;
     if (FAILED(read(addressed, ChildArgument(), answer.put()))) return 0;
-    return VariantToDouble(*answer.get(), &number) ? TruncateToInt32(number) : 0;
+    return VariantToInt32(*answer.get());
 }
 
 std::string AccObject::Name() const {

@@ -48,12 +48,7 @@ TEST_F(AccObjectPropertiesTest, ASimpleChildIsAskedThroughItsContainerWithItsId)
     EXPECT_EQ(simple_.State(), 0x8004);
     EXPECT_EQ(simple_.HelpTopic(), 7);
     EXPECT_EQ(simple_.RoleText(), RoleTextFor(43));
-    int32_t left = 0, top = 0, width = 0, height = 0;
-    simple_.Location(left, top, width, height);
-    EXPECT_EQ(left, 110);
-    EXPECT_EQ(top, 110);
-    EXPECT_EQ(width, 20);
-    EXPECT_EQ(height, 10);
+    EXPECT_TRUE(LocationOf(simple_) == (ElementBoxValues{110, 110, 20, 10}));
     // and a full object through itself
     EXPECT_EQ(root_.Name(), "窗口");
     EXPECT_EQ(root_.Value(), "根值");

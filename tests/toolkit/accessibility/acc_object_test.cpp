@@ -269,12 +269,8 @@ TEST_F(AccObjectTest, AServerWhoseEveryCallFailsGivesTheFailureValues) {
     EXPECT_EQ(panel.Role(), 0);
     EXPECT_EQ(panel.StateText(), StateTextFor(0));
     EXPECT_FALSE(panel.SetName("x"));
-    int32_t left = 1, top = 2, width = 3, height = 4;
-    panel.Location(left, top, width, height);
-    EXPECT_EQ(left, 1);
-    EXPECT_EQ(top, 2);
-    EXPECT_EQ(width, 3);
-    EXPECT_EQ(height, 4);
+    EXPECT_TRUE(LocationOf(panel, {1, 2, 3, 4}) == (ElementBoxValues{1, 2, 3, 4}))
+        << "the variables keep their values";
 }
 
 }  // namespace

@@ -70,3 +70,8 @@ AccHolder ParentOf(const AccObject& element) {
 bool SameObject(const AccHolder& a, const AccHolder& b) {
     return !a.empty() && a.Identity().get() == b.Identity().get();
 }
+
+ElementBoxValues LocationOf(const AccObject& element, ElementBoxValues start) {
+    element.Location(start.left, start.top, start.width, start.height);
+    return start;
+}

@@ -62,7 +62,18 @@ protected:
     void TearDown() override { CoUninitialize(); }
 };
 
+struct ElementBoxValues {
+    int32_t left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const ElementBoxValues& o) const {
+        return left == o.left && top == o.top && width == o.width && height == o.height;
+    }
+};
+
 // The two interfaces an element holds, and whether two holders hold one object.
 AccHolder OwnOf(const AccObject& element);
 AccHolder ParentOf(const AccObject& element);
 bool SameObject(const AccHolder& a, const AccHolder& b);
+
+// The element's location as AccObject::Location gives it, starting from the
+// given values (which it keeps when the location cannot be read).
+ElementBoxValues LocationOf(const AccObject& element, ElementBoxValues start = {});
