@@ -152,3 +152,14 @@ std::string ReplaceText(const std::string& text, const std::string& from, const 
     }
     return out;
 }
+
+std::string CutToFit(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t len = CharLength(text, end);
+        if (end + len > maxBytes) break;
+        end += len;
+    }
+    return text.substr(0, end);
+}

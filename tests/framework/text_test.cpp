@@ -145,4 +145,19 @@ TEST(ReplaceText, ReplacesEveryOccurrenceLeftToRight) {
     EXPECT_EQ(ReplaceText("abc", "b", ""), "ac");
 }
 
+TEST(CutToFit, KeepsWholeCharactersOnly) {
+    EXPECT_EQ(CutToFit("abcdef", 6), "abcdef");
+    EXPECT_EQ(CutToFit("abcdef", 4), "abcd");
+    EXPECT_EQ(CutToFit("", 0), "");
+    EXPECT_EQ(CutToFit("abc", 0), "");
+    // "签到" is four bytes; three leave room for one whole character only.
+    EXPECT_EQ(CutToFit("签到", 3), "签");
+    EXPECT_EQ(CutToFit("a签到", 4), "a签");
+    EXPECT_EQ(CutToFit("a签到", 2), "a");
+    EXPECT_EQ(CutToFit("签", 1), "");
+    // A text that fits stays as it is, a lone lead byte at its end too.
+    EXPECT_EQ(CutToFit("ab\xB0", 3), "ab\xB0");
+    EXPECT_EQ(CutToFit("ab\xB0", 2), "ab");
+}
+
 }  // namespace
