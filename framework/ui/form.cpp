@@ -186,6 +186,7 @@ LRESULT Form::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (!layout_.onCanClose || layout_.onCanClose(*this)) Destroy();
             return 0;
         case WM_DESTROY:
+            destroying_ = true;
             if (layout_.onDestroyed) layout_.onDestroyed(*this);
             return 0;
         default: break;
@@ -227,7 +228,8 @@ void Form::ShowFocusMarks() {
 }
 
 void Form::Destroy() {
-    if (!window_) return;
+    // Also from its own will-be-destroyed event: the window is going already.
+    if (!window_ || destroying_) return;
     FormCall call(*this);
     // Give the other windows back their input first, so that Windows can
     // activate the one below when this one goes.

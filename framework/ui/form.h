@@ -94,8 +94,9 @@ private:
     DisabledWindows* disabled_ = nullptr;
     // Set to true when the window has been destroyed; for the modal loop.
     bool* destroyedFlag_ = nullptr;
-    int busy_ = 0;       // messages of this window or its controls being handled
-    bool gone_ = false;  // the window is destroyed; delete when not busy
+    int busy_ = 0;             // messages of this window or its controls being handled
+    bool destroying_ = false;  // between WM_DESTROY and WM_NCDESTROY
+    bool gone_ = false;        // the window is destroyed; delete when not busy
 };
 
 // The Windows handle of a loaded window.

@@ -289,4 +289,20 @@ TEST_F(FormTest, AHandlerMayDestroyItsWindowAndStillTouchItsControls) {
     EXPECT_EQ(events[2], "after destroy: 按钮 no window, form has none, label found");
 }
 
+void DestroyAgain(Form& form) {
+    Note("destroyed");
+    form.Destroy();
+}
+
+TEST_F(FormTest, DestroyingAgainFromTheDestroyedEventIsHarmless) {
+    WindowLayout layout = TestLayout();
+    layout.onDestroyed = DestroyAgain;
+    Form* form = LoadWindow(layout);
+    ASSERT_TRUE(form);
+    HWND window = form->handle();
+    form->Destroy();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(events, (std::vector<std::string>{"created, hidden", "destroyed"}));
+}
+
 }  // namespace

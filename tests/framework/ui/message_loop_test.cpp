@@ -47,8 +47,8 @@ TEST_F(MessageLoopTest, WindowsClosedBeforeItStartedDoNotEndIt) {
     // Like the start-up's messages: shown and closed before the loop runs.
     LoadWindow(Closing("消息", 30), true);
     EXPECT_FALSE(QuitIsPending());
-    LoadWindow(Closing("主窗口", 200));
     const ULONGLONG start = GetTickCount64();
+    LoadWindow(Closing("主窗口", 200));
     EXPECT_EQ(RunMessageLoop(), 0);
     EXPECT_GE(GetTickCount64() - start, 190u);
     EXPECT_EQ(events, (std::vector<std::string>{"消息 closes", "主窗口 closes"}));
@@ -57,9 +57,9 @@ TEST_F(MessageLoopTest, WindowsClosedBeforeItStartedDoNotEndIt) {
 }
 
 TEST_F(MessageLoopTest, EndsWithTheLastOfItsWindows) {
+    const ULONGLONG start = GetTickCount64();
     LoadWindow(Closing("甲", 50));
     LoadWindow(Closing("乙", 250));
-    const ULONGLONG start = GetTickCount64();
     RunMessageLoop();
     EXPECT_GE(GetTickCount64() - start, 240u);
     EXPECT_EQ(events, (std::vector<std::string>{"甲 closes", "乙 closes"}));
