@@ -8,8 +8,8 @@
 
 namespace {
 
-// ReadFile and WriteFile take 32-bit counts; large files go in pieces.
-constexpr DWORD kPieceBytes = 1 << 20;
+// ReadFile and WriteFile take 32-bit counts; large files go in chunks.
+constexpr DWORD kChunkBytes = 1 << 20;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ std::string ReadFileBytes(const std::string& path) {
     std::string bytes(static_cast<size_t>(total), '\0');
     size_t done = 0;
     while (done < bytes.size()) {
-        const DWORD want = static_cast<DWORD>(std::min<size_t>(kPieceBytes, bytes.size() - done));
+        const DWORD want = static_cast<DWORD>(std::min<size_t>(kChunkBytes, bytes.size() - done));
         DWORD got = 0;
         if (!ReadFile(file.get(), &bytes[done], want, &got, nullptr)) return "";
         if (got == 0) break;  // the file shrank while it was read
@@ -40,7 +40,7 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
     if (!file) return false;
     size_t done = 0;
     while (done < bytes.size()) {
-        const DWORD want = static_cast<DWORD>(std::min<size_t>(kPieceBytes, bytes.size() - done));
+        const DWORD want = static_cast<DWORD>(std::min<size_t>(kChunkBytes, bytes.size() - done));
         DWORD written = 0;
         if (!WriteFile(file.get(), bytes.data() + done, want, &written, nullptr) || written == 0) {
             return false;

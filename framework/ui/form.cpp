@@ -70,6 +70,12 @@ bool Form::Create(HWND owner) {
                     layout_.height, owner, nullptr, GetModuleHandleA(nullptr), this);
     if (!window_) return false;
 
+    // Focus marks stay hidden until the keyboard moves the focus, unless
+    // the user asked Windows to show them always.
+    BOOL cues = FALSE;
+    SystemParametersInfoA(SPI_GETKEYBOARDCUES, 0, &cues, 0);
+    showFocusMarks_ = cues != FALSE;
+
     if (layout_.icon != 0) {
         HINSTANCE instance = GetModuleHandleA(nullptr);
         icon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(layout_.icon), IMAGE_ICON,
@@ -108,11 +114,6 @@ void Form::Show() {
         SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     ShowWindow(window_, SW_SHOW);
-    // Focus marks stay hidden until the keyboard moves the focus, unless
-    // the user asked Windows to show them always.
-    BOOL cues = FALSE;
-    SystemParametersInfoA(SPI_GETKEYBOARDCUES, 0, &cues, 0);
-    showFocusMarks_ = cues != FALSE;
 }
 
 LRESULT CALLBACK Form::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

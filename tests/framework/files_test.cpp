@@ -43,7 +43,7 @@ TEST(WholeFile, WritesAndReadsEveryByte) {
     ScratchFolder folder;
     std::string bytes;
     for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
-    bytes += std::string(3 << 20, '\x5C');  // beyond one piece of reading
+    bytes += std::string(3 << 20, '\x5C');  // beyond one chunk of reading
     const std::string path = folder.file("课程表如何使用？.txt");
     ASSERT_TRUE(WriteFileBytes(path, bytes));
     EXPECT_EQ(ReadFileBytes(path), bytes);
