@@ -199,6 +199,7 @@ void Form::PaintBackground(HDC dc) const {
     RECT client{};
     GetClientRect(window_, &client);
     FillSolid(dc, client, layout_.background);
+    if (layout_.border != kNoColour) FrameSolid(dc, client, layout_.border, 1);
 }
 
 HWND Form::FocusTarget() const {
@@ -282,6 +283,10 @@ void Form::SetVisible(bool visible) {
     } else {
         ShowWindow(window_, SW_HIDE);
     }
+}
+
+void Form::Minimise() {
+    if (window_ && IsWindowVisible(window_)) ShowWindow(window_, SW_MINIMIZE);
 }
 
 int Form::Left() const { return RectInParent(window_).left; }

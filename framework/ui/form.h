@@ -39,6 +39,8 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
     void Move(int left, int top, int width = kKeep, int height = kKeep);
+    // Minimises a window that is shown; a hidden one stays as it is.
+    void Minimise();
 
     // The pointer over the window and those controls that have none of their
     // own; null is the default arrow.
