@@ -1,0 +1,64 @@
+// The double's state: its named top-level windows, what each does with a
+// close request, the elements of their accessible trees, and the commands
+// that change them.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/doubles/classroom_client/command_words.h"
+
+enum class WindowKind { Login, Main, Classroom };
+enum class CloseAction { Hide, Destroy, Ignore };
+
+struct Element {
+    std::string name;
+    int left = 0, top = 0, width = 0, height = 0;  // screen pixels
+};
+
+struct ClientWindow {
+    std::string name;
+    WindowKind kind = WindowKind::Main;
+    HWND handle = nullptr;
+    CloseAction onClose = CloseAction::Hide;
+    int giveInAt = 0;  // 0: every request; n: requests before the n-th are ignored
+    int closeRequests = 0;
+    std::vector<Element> elements;
+    bool pressed = false;  // a left button went down, and not up yet
+    LPARAM pressedAt = 0;
+};
+
+class Client {
+public:
+    // Registers the window classes and makes the control window.
+    bool Start();
+    // Runs one command; 0 when it failed, otherwise 1 or the asked-for value.
+    // A failure is logged as "error <reason>: <command>".
+    LRESULT Execute(const std::string& command);
+    HWND control() const { return control_; }
+
+private:
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    static LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam);
+
+    LRESULT Fail(const std::string& reason, const CommandWords& words);
+    ClientWindow* Named(const std::string& name);
+    LRESULT MakeWindow(const CommandWords& words);
+    LRESULT Defer(const CommandWords& words);
+
+    std::map<std::string, std::unique_ptr<ClientWindow>> windows_;
+    std::map<UINT_PTR, std::string> deferred_;
+    UINT_PTR nextTimer_ = 100;
+    HWND control_ = nullptr;
+};
+
+// What a window of the double does with one message; the window procedure's
+// body. Returns true when the message was answered with result.
+bool HandleClientMessage(ClientWindow& window, UINT message, WPARAM wParam, LPARAM lParam,
+                         LRESULT& result);
