@@ -37,6 +37,20 @@ bool ReadBox(const CommandWords& words, size_t first, int box[4]) {
     return box[2] >= 0 && box[3] >= 0;
 }
 
+// The object a window was made for: it arrives with WM_NCCREATE, is kept in
+// the window's user data and let go at WM_NCDESTROY.
+template <typename T>
+T* WindowObject(HWND window, UINT message, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* object = reinterpret_cast<T*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    return object;
+}
+
 std::string HandleText(HWND window) {
     char text[32];
     std::snprintf(text, sizeof text, "0x%llx",
@@ -119,8 +133,19 @@ LRESULT Client::Execute(const std::string& command) {
 
     if (verb == "window") return MakeWindow(words);
     if (verb == "after") return Defer(words);
-    if (verb == "url" || verb == "url-argument") {
-        Log().Write(verb + " " + words.RestAfter(1));
+    if (verb == "url") {
+        // As the client opens the course: the scenario's reactions follow.
+        Log().Write("url " + words.RestAfter(1));
+        for (const std::string& reaction : std::vector<std::string>(onUrl_)) Execute(reaction);
+        return 1;
+    }
+    if (verb == "url-argument") {
+        Log().Write("url-argument " + words.RestAfter(1));
+        return 1;
+    }
+    if (verb == "on-url") {
+        if (words.size() < 2) return Fail("usage", words);
+        onUrl_.push_back(words.RestAfter(1));
         return 1;
     }
     if (verb == "quit") {
@@ -192,25 +217,14 @@ LRESULT Client::Execute(const std::string& command) {
 }
 
 LRESULT CALLBACK Client::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<ClientWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    auto* self = WindowObject<ClientWindow>(window, message, lParam);
     LRESULT result = 0;
     if (self && HandleClientMessage(*self, message, wParam, lParam, result)) return result;
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Client::ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<Client*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* self = WindowObject<Client>(window, message, lParam);
     if (!self) return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
         case WM_COPYDATA: {

@@ -54,6 +54,7 @@ private:
 
     std::map<std::string, std::unique_ptr<ClientWindow>> windows_;
     std::map<UINT_PTR, std::string> deferred_;
+    std::vector<std::string> onUrl_;  // run, in order, whenever a URL arrives
     UINT_PTR nextTimer_ = 100;
     HWND control_ = nullptr;
 };

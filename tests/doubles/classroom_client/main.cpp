@@ -28,8 +28,11 @@
 //                              line, blanks included) to the window
 //   clear-elements NAME
 //   after MS COMMAND...        runs the command MS milliseconds later
+//   on-url COMMAND...          runs the command whenever a URL arrives, as the
+//                              client opens the course (for example "show room")
 //   handle NAME                answers the window's handle
 //   quit
+//   url URL, url-argument ARG  what the hand-off of the shell's URL sends
 //
 // Log lines are "<ms> <event>", ms from a clock all processes share:
 //   started PID | ready | error REASON: COMMAND | ended
