@@ -1,6 +1,13 @@
 #include "framework/automation.h"
 
-#include "framework/com_ptr.h"
+ComPtr<IUnknown> CreateAutomationObject(const wchar_t* progId) {
+    CLSID clsid;
+    ComPtr<IUnknown> object;
+    if (progId && SUCCEEDED(CLSIDFromProgID(progId, &clsid))) {
+        CoCreateInstance(clsid, nullptr, CLSCTX_SERVER, IID_IUnknown, object.put_void());
+    }
+    return object;
+}
 
 HRESULT InvokeByName(IUnknown* object, const wchar_t* name, WORD kind,
                      const std::vector<Variant>& args, Variant* result) {

@@ -10,7 +10,12 @@
 
 #include <vector>
 
+#include "framework/com_ptr.h"
 #include "framework/variant.h"
+
+// A new object of the class that the ProgID names, as CreateObject makes it;
+// empty when the class is unknown or the object cannot be made.
+ComPtr<IUnknown> CreateAutomationObject(const wchar_t* progId);
 
 // kind: DISPATCH_METHOD, DISPATCH_PROPERTYGET or DISPATCH_PROPERTYPUT (the
 // last argument is then the new value). The object is asked for IDispatch.

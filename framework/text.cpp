@@ -15,14 +15,21 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 bool MatchesAt(const std::string& text, size_t at, const std::string& needle, bool ignoreCase) {
     if (needle.size() > text.size() - at) return false;
-    for (size_t k = 0; k < needle.size(); ++k) {
-        char a = text[at + k];
-        char b = needle[k];
-        if (ignoreCase) {
-            a = AsciiLower(a);
-            b = AsciiLower(b);
+    for (size_t k = 0; k < needle.size();) {
+        // A double-byte character compares exactly: its second byte may look
+        // like an ASCII letter, but "\xC1\x41" and "\xC1\x61" are different
+        // characters.
+        const size_t len = CharLength(needle, k);
+        for (size_t j = k; j < k + len; ++j) {
+            char a = text[at + j];
+            char b = needle[j];
+            if (ignoreCase && len == 1) {
+                a = AsciiLower(a);
+                b = AsciiLower(b);
+            }
+            if (a != b) return false;
         }
-        if (a != b) return false;
+        k += len;
     }
     return true;
 }
@@ -144,4 +151,15 @@ std::string ReplaceText(const std::string& text, const std::string& from, const 
         i += len;
     }
     return out;
+}
+
+std::string CutToFit(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t len = CharLength(text, end);
+        if (end + len > maxBytes) break;
+        end += len;
+    }
+    return text.substr(0, end);
 }

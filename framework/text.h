@@ -53,3 +53,8 @@ int FindText(const std::string& text, const std::string& needle, int start = 1,
 // Every occurrence of from, left to right and not overlapping, replaced by to.
 // Matches begin only at character boundaries and compare byte for byte.
 std::string ReplaceText(const std::string& text, const std::string& from, const std::string& to);
+
+// The text's leading characters that fit in maxBytes bytes: a text that fits
+// is kept whole; a longer one is cut after its last whole character, so the
+// cut never leaves the lead byte of a split double-byte character.
+std::string CutToFit(const std::string& text, size_t maxBytes);

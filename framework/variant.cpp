@@ -123,6 +123,11 @@ bool VariantToDouble(const VARIANT& value, double* number) {
     return true;
 }
 
+int32_t VariantToInt32(const VARIANT& value) {
+    double number = 0;
+    return VariantToDouble(value, &number) ? TruncateToInt32(number) : 0;
+}
+
 std::string VariantToText(const VARIANT& value) {
     if (value.vt == VT_EMPTY) return std::string();
     VARIANT converted;

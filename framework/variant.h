@@ -53,6 +53,10 @@ bool IsNumericVariant(const VARIANT& value);
 // The standard conversion to a double; false when the value does not change.
 bool VariantToDouble(const VARIANT& value, double* number);
 
+// The standard conversion to a double, truncated with TruncateToInt32; 0
+// when the value does not change to a number.
+int32_t VariantToInt32(const VARIANT& value);
+
 // The standard conversion to text, from UTF-16 to ANSI; an empty VARIANT,
 // or one that does not change to text, gives the empty text.
 std::string VariantToText(const VARIANT& value);

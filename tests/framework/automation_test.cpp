@@ -17,15 +17,14 @@ protected:
 
     // The scripting regular-expression object: an automation object that
     // Wine and Windows both provide.
-    static ComPtr<IUnknown> MakeRegExp() {
-        CLSID clsid;
-        ComPtr<IUnknown> object;
-        if (SUCCEEDED(CLSIDFromProgID(L"VBScript.RegExp", &clsid))) {
-            CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object.put_void());
-        }
-        return object;
-    }
+    static ComPtr<IUnknown> MakeRegExp() { return CreateAutomationObject(L"VBScript.RegExp"); }
 };
+
+TEST_F(WithComInitialised, MakesAnObjectOnlyForAKnownProgId) {
+    EXPECT_TRUE(MakeRegExp());
+    EXPECT_FALSE(CreateAutomationObject(L"Morvane.NoSuchClass"));
+    EXPECT_FALSE(CreateAutomationObject(nullptr));
+}
 
 TEST_F(WithComInitialised, WritesAndReadsAPropertyByName) {
     ComPtr<IUnknown> regex = MakeRegExp();
@@ -113,6 +112,15 @@ TEST(Variant, ConvertsNumbersToDoubles) {
     code.lVal = E_FAIL;
     EXPECT_TRUE(VariantToDouble(code, &number));
     EXPECT_EQ(number, static_cast<double>(static_cast<LONG>(E_FAIL)));
+}
+
+TEST(Variant, ConvertsNumbersToTruncatedIntegers) {
+    EXPECT_EQ(VariantToInt32(*Variant::Double(2.9).get()), 2);
+    EXPECT_EQ(VariantToInt32(*Variant::Double(-2.9).get()), -2);
+    EXPECT_EQ(VariantToInt32(*Variant::Text("17").get()), 17);
+    EXPECT_EQ(VariantToInt32(*Variant::Text("role").get()), 0);
+    EXPECT_EQ(VariantToInt32(*Variant().get()), 0);
+    EXPECT_EQ(VariantToInt32(*Variant::Double(4294967295.0).get()), -1);
 }
 
 TEST(TruncateToInt32, TruncatesTowardZeroAndKeepsTheLow32Bits) {

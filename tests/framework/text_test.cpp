@@ -119,6 +119,16 @@ TEST(FindText, FindsOnlyAtCharacterBoundaries) {
               3);
     EXPECT_EQ(FindText("ABC", "abc", 1, true), 1);
     EXPECT_EQ(FindText("ABC", "abc", 1, false), -1);
+    // Ignoring case folds ASCII letters only, never the second byte of a
+    // double-byte character: C1 41 and C1 61 are different characters.
+    EXPECT_EQ(FindText("\xC1\x41", "\xC1\x61", 1, true), -1);
+    EXPECT_EQ(FindText("\xC1\x61"
+                       "A\xC1\x41"
+                       "B",
+                       "a\xC1\x41"
+                       "b",
+                       1, true),
+              3);
     EXPECT_EQ(FindText("abc", "c", 0), 3);
     EXPECT_EQ(FindText("abc", "c", 4), -1);
 }
@@ -133,6 +143,21 @@ TEST(ReplaceText, ReplacesEveryOccurrenceLeftToRight) {
                           "A", "z"),
               "\xC1\x41z");
     EXPECT_EQ(ReplaceText("abc", "b", ""), "ac");
+}
+
+TEST(CutToFit, KeepsWholeCharactersOnly) {
+    EXPECT_EQ(CutToFit("abcdef", 6), "abcdef");
+    EXPECT_EQ(CutToFit("abcdef", 4), "abcd");
+    EXPECT_EQ(CutToFit("", 0), "");
+    EXPECT_EQ(CutToFit("abc", 0), "");
+    // "签到" is four bytes; three leave room for one whole character only.
+    EXPECT_EQ(CutToFit("签到", 3), "签");
+    EXPECT_EQ(CutToFit("a签到", 4), "a签");
+    EXPECT_EQ(CutToFit("a签到", 2), "a");
+    EXPECT_EQ(CutToFit("签", 1), "");
+    // A text that fits stays as it is, a lone lead byte at its end too.
+    EXPECT_EQ(CutToFit("ab\xB0", 3), "ab\xB0");
+    EXPECT_EQ(CutToFit("ab\xB0", 2), "ab");
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ void RegisterOnce(const std::string& className, WNDPROC procedure) {
 TestWindow::TestWindow(const Options& options) {
     RegisterOnce(options.className, Procedure);
     window_ = CreateWindowExA(0, options.className.c_str(), options.title.c_str(),
-                              WS_OVERLAPPEDWINDOW | (options.visible ? WS_VISIBLE : 0),
-                              options.left, options.top, options.width, options.height, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), this);
+                              options.style | (options.visible ? WS_VISIBLE : 0), options.left,
+                              options.top, options.width, options.height, options.parent, nullptr,
+                              GetModuleHandleA(nullptr), this);
 }
 
 TestWindow::~TestWindow() {

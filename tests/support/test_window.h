@@ -23,6 +23,10 @@ public:
         std::string title;
         bool visible = false;
         int left = 100, top = 100, width = 300, height = 200;
+        // WS_CHILD with a parent; WS_POPUP or WS_CHILD alone have no frame, so
+        // the client area is the whole width and height.
+        DWORD style = WS_OVERLAPPEDWINDOW;
+        HWND parent = nullptr;
     };
 
     explicit TestWindow(const Options& options);

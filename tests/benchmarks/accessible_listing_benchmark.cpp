@@ -1,0 +1,230 @@
+// What listing a classroom-sized accessibility tree costs: a tree of 2,000
+// elements (simple children and full objects, six levels deep) is listed
+// from another process and in-process, and one cross-process call is timed
+// both directly and late-bound by name, to show how much of the listing is
+// the calls themselves.
+//
+//   accessible_listing_benchmark.exe [elements]
+#include <windows.h>
+#include <objbase.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "framework/automation.h"
+#include "framework/events.h"
+#include "tests/doubles/accessible_tree.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_paths.h"
+#include "tests/support/test_window.h"
+#include "toolkit/accessibility/acc_object.h"
+#include "toolkit/accessibility/element_listing.h"
+
+namespace {
+
+constexpr int kDepth = 6;
+constexpr int kObjectsPerContainer = 3;
+constexpr int kSimplePerContainer = 5;
+constexpr int kSingleCalls = 300;
+
+double NowMs() {
+    LARGE_INTEGER counter, frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Fills the levels in breadth-first order until the tree holds the number of
+// elements asked for; each container has three objects and five simple
+// children, and the sixth level has no children.
+std::string Description(int elements, int& objects, int& deepest) {
+    struct Pending {
+        std::string marks;
+        int depth;
+    };
+    // Written depth-first, as the format wants, from a breadth-first plan.
+    struct Planned {
+        bool object;
+        int depth;
+        std::vector<int> children;
+    };
+    std::vector<Planned> plan{{true, 0, {}}};
+    std::deque<int> open{0};
+    int placed = 0;
+    objects = 0;
+    deepest = 0;
+    while (!open.empty() && placed < elements) {
+        const int container = open.front();
+        open.pop_front();
+        if (plan[container].depth >= kDepth) continue;
+        for (int i = 0; i < kObjectsPerContainer + kSimplePerContainer && placed < elements; ++i) {
+            const bool object = i < kObjectsPerContainer;
+            plan.push_back({object, plan[container].depth + 1, {}});
+            const int node = static_cast<int>(plan.size()) - 1;
+            plan[container].children.push_back(node);
+            if (object) {
+                open.push_back(node);
+                ++objects;
+            }
+            deepest = std::max(deepest, plan[node].depth);
+            ++placed;
+        }
+    }
+    std::string text = "object name=课堂 role=9 box=0,0,1280,800\n";
+    std::vector<int> stack(plan[0].children.rbegin(), plan[0].children.rend());
+    while (!stack.empty()) {
+        const int node = stack.back();
+        stack.pop_back();
+        const Planned& p = plan[node];
+        text += std::string(static_cast<size_t>(p.depth), '>');
+        text += p.object ? " object role=20" : " simple role=43";
+        text += " name=元素" + std::to_string(node) +
+                " state=" + std::to_string(node % 3 ? 0 : 0x100000);
+        text += " box=" + std::to_string(node % 1280) + "," + std::to_string(node % 800) + ",80,31";
+        text += " action=按下 value=v" + std::to_string(node) + "\n";
+        stack.insert(stack.end(), p.children.rbegin(), p.children.rend());
+    }
+    return text;
+}
+
+struct Listing {
+    size_t listed = 0;
+    double ms = 0;
+};
+
+Listing ListOnce(HWND window) {
+    std::vector<ElementInfo> list;
+    const double start = NowMs();
+    ListAccessibleElements(window, list);
+    Listing result;
+    result.ms = NowMs() - start;
+    result.listed = list.size();
+    return result;
+}
+
+void PrintListing(const char* where, const Listing& listing, long calls, long queries) {
+    const double perElement = static_cast<double>(calls) / static_cast<double>(listing.listed);
+    std::printf("%s: %zu elements listed in %.0f ms, %.1f ms per 1,000 elements\n", where,
+                listing.listed, listing.ms,
+                listing.ms * 1000.0 / static_cast<double>(listing.listed));
+    std::printf(
+        "  calls received: %ld (%.2f per listed element), QueryInterface: %ld (%.2f per element)\n",
+        calls, perElement, queries,
+        static_cast<double>(queries) / static_cast<double>(listing.listed));
+}
+
+// One cross-process call, timed as the mean of many: directly through
+// IAccessible, and late-bound by name through IDispatch.
+void TimeSingleCalls(HWND window, double& directMs, double& lateBoundMs) {
+    AccObject root;
+    root.FromWindow(window);
+    AccHolder parent, own;
+    root.RawObjects(parent, own);
+    IAccessible* accessible = own.accessible();
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    double start = NowMs();
+    for (int i = 0; i < kSingleCalls; ++i) {
+        BSTR name = nullptr;
+        accessible->get_accName(self, &name);
+        SysFreeString(name);
+    }
+    directMs = (NowMs() - start) / kSingleCalls;
+    start = NowMs();
+    for (int i = 0; i < kSingleCalls; ++i) {
+        Variant answer;
+        InvokeByName(accessible, L"accName", DISPATCH_PROPERTYGET, {Variant::Int(CHILDID_SELF)},
+                     &answer);
+    }
+    lateBoundMs = (NowMs() - start) / kSingleCalls;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int elements = argc > 1 ? std::atoi(argv[1]) : 2000;
+    if (FAILED(CoInitialize(nullptr))) return 1;
+    int objects = 0, deepest = 0;
+    const std::string description = Description(elements, objects, deepest);
+    std::printf("tree: %d elements below the window, %d of them full objects, %d levels deep\n",
+                elements, objects, deepest);
+
+    ScratchFolder folder("benchmark");
+    const std::string file = folder.file("tree.txt");
+    WriteTestFile(file, description);
+    ChildProcess server;
+    const std::string className = "MorvaneBenchmarkTree";
+    if (!server.Start("\"" + TestBinary("accessible_tree_server.exe") + "\" --file \"" + file +
+                      "\" --class " + className)) {
+        std::printf("cannot start the server\n");
+        return 1;
+    }
+    HWND remote = nullptr;
+    for (int i = 0; i < 2000 && !remote && server.running(); ++i) {
+        remote = FindWindowA(className.c_str(), nullptr);
+        if (!remote) Sleep(10);
+    }
+    if (!remote) {
+        std::printf("the server shows no window\n");
+        return 1;
+    }
+
+    double directMs = 0, lateBoundMs = 0;
+    TimeSingleCalls(remote, directMs, lateBoundMs);
+    std::printf(
+        "one cross-process call: %.3f ms directly through IAccessible, %.3f ms late-bound by "
+        "name\n",
+        directMs, lateBoundMs);
+
+    SendMessageA(remote, kAccTreeResetMessage, 0, 0);
+    const Listing crossProcess = ListOnce(remote);
+    const long calls = QueryAccessibleTree(remote, AccTreeValue::kTotalCalls);
+    PrintListing("cross-process listing", crossProcess, calls,
+                 QueryAccessibleTree(remote, AccMember::kQueryInterface));
+    std::printf("  per member:");
+    const char* names[] = {"QI",       "TypeInfoCount", "TypeInfo",      "IDsOfNames",
+                           "Invoke",   "Parent",        "ChildCount",    "Child",
+                           "Name",     "Value",         "Description",   "Role",
+                           "State",    "Help",          "HelpTopic",     "Shortcut",
+                           "Focus",    "Selection",     "DefaultAction", "Select",
+                           "Location", "Navigate",      "HitTest",       "DoDefaultAction",
+                           "putName",  "putValue",      "Next",          "Skip",
+                           "Reset",    "Clone",         "OleWindow"};
+    for (int m = 1; m < static_cast<int>(AccMember::kCount); ++m) {
+        const long count = QueryAccessibleTree(remote, static_cast<AccMember>(m));
+        if (count) std::printf(" %s %ld", names[m], count);
+    }
+    std::printf("\n");
+    std::printf("  listing time / (calls x one direct call) = %.2f\n",
+                crossProcess.ms / (static_cast<double>(calls) * directMs));
+    std::printf("  references still held by the lister: %ld\n",
+                QueryAccessibleTree(remote, AccTreeValue::kOutstandingReferences));
+    PostMessageA(remote, WM_CLOSE, 0, 0);
+    server.WaitForExit(5000);
+
+    {
+        AccessibleTree tree;
+        std::string error;
+        if (!tree.Load(description, &error)) {
+            std::printf("%s\n", error.c_str());
+            return 1;
+        }
+        TestWindow window;
+        HWND handle = window.handle();
+        window.SetHandler(
+            [&tree, handle](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+                return tree.HandleMessage(handle, message, wParam, lParam, &result);
+            });
+        const Listing inProcess = ListOnce(handle);
+        PrintListing("in-process listing", inProcess, tree.TotalCalls(),
+                     tree.Calls(AccMember::kQueryInterface));
+        std::printf("  cross-process / in-process time: %.0f\n", crossProcess.ms / inProcess.ms);
+    }
+    CoUninitialize();
+    return 0;
+}
