@@ -54,16 +54,9 @@ void ClientDouble::Stop() {
 }
 
 LRESULT ClientDouble::Command(const std::string& command) {
-    COPYDATASTRUCT data{};
-    data.dwData = client_double::kCommandData;
-    data.cbData = static_cast<DWORD>(command.size());
-    data.lpData = const_cast<char*>(command.data());
-    DWORD_PTR reply = 0;
-    if (!control_ || !SendMessageTimeoutA(control_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                                          SMTO_NORMAL, 10000, &reply)) {
-        return 0;
-    }
-    return static_cast<LRESULT>(reply);
+    LRESULT reply = 0;
+    if (!control_ || !client_double::SendCommand(control_, command, reply)) return 0;
+    return reply;
 }
 
 HWND ClientDouble::Window(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "tests/doubles/classroom_client/client.h"
 
+#include <oleacc.h>
+
 #include <cstdio>
 
 #include "tests/doubles/classroom_client/event_log.h"
@@ -59,6 +61,13 @@ std::string HandleText(HWND window) {
 }
 
 }  // namespace
+
+Client::~Client() {
+    for (auto& named : windows_) {
+        if (IsWindow(named.second->handle)) DestroyWindow(named.second->handle);
+    }
+    if (control_) DestroyWindow(control_);
+}
 
 bool Client::Start() {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -201,15 +210,30 @@ LRESULT Client::Execute(const std::string& command) {
         return 1;
     }
     if (verb == "element" && words.size() >= 6) {
-        // element NAME LEFT TOP WIDTH HEIGHT [TEXT]
+        // element NAME LEFT TOP WIDTH HEIGHT [TEXT]: a push button below the root
         int box[4];
         if (!ReadBox(words, 2, box)) return Fail("bad box", words);
-        window->elements.push_back({words.RestAfter(6), box[0], box[1], box[2], box[3]});
+        AccNodeSpec spec;
+        spec.kind = AccNodeSpec::Kind::kSimple;
+        spec.name = words.RestAfter(6);
+        spec.role = ROLE_SYSTEM_PUSHBUTTON;
+        spec.left = box[0];
+        spec.top = box[1];
+        spec.width = box[2];
+        spec.height = box[3];
+        if (window->tree->Add(0, spec) < 0) return Fail("the root takes no children", words);
+        InvalidateRect(window->handle, nullptr, TRUE);
+        return 1;
+    }
+    if (verb == "tree" && words.size() >= 3) {
+        // tree NAME DESCRIPTION: the whole tree, elements separated by ";"
+        std::string error;
+        if (!window->tree->Load(words.RestAfter(2), &error)) return Fail(error, words);
         InvalidateRect(window->handle, nullptr, TRUE);
         return 1;
     }
     if (verb == "clear-elements" && words.size() == 2) {
-        window->elements.clear();
+        window->tree->Load("object");
         InvalidateRect(window->handle, nullptr, TRUE);
         return 1;
     }

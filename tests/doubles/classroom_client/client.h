@@ -1,6 +1,5 @@
 // The double's state: its named top-level windows, what each does with a
-// close request, the elements of their accessible trees, and the commands
-// that change them.
+// close request, their accessible trees, and the commands that change them.
 #pragma once
 
 #include <windows.h>
@@ -10,15 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/doubles/accessible_tree.h"
 #include "tests/doubles/classroom_client/command_words.h"
 
 enum class WindowKind { Login, Main, Classroom };
 enum class CloseAction { Hide, Destroy, Ignore };
-
-struct Element {
-    std::string name;
-    int left = 0, top = 0, width = 0, height = 0;  // screen pixels
-};
 
 struct ClientWindow {
     std::string name;
@@ -27,13 +22,21 @@ struct ClientWindow {
     CloseAction onClose = CloseAction::Hide;
     int giveInAt = 0;  // 0: every request; n: requests before the n-th are ignored
     int closeRequests = 0;
-    std::vector<Element> elements;
+    // What the window serves through WM_GETOBJECT: its accessible elements,
+    // with their boxes in screen pixels.
+    std::unique_ptr<AccessibleTree> tree = std::make_unique<AccessibleTree>();
     bool pressed = false;  // a left button went down, and not up yet
     LPARAM pressedAt = 0;
 };
 
 class Client {
 public:
+    Client() = default;
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    // Destroys the windows before their trees go.
+    ~Client();
+
     // Registers the window classes and makes the control window.
     bool Start();
     // Runs one command; 0 when it failed, otherwise 1 or the asked-for value.

@@ -24,9 +24,13 @@
 //   close NAME hide|destroy|ignore [at N]
 //                              what a WM_CLOSE does (default hide); with
 //                              "at N" the requests before the N-th are ignored
-//   element NAME BOX [TEXT]    adds an element named TEXT (the rest of the
-//                              line, blanks included) to the window
-//   clear-elements NAME
+//   element NAME BOX [TEXT]    adds a push button named TEXT (the rest of the
+//                              line, blanks included) below the root of the
+//                              window's accessible tree
+//   tree NAME DESCRIPTION      replaces the window's tree: the description
+//                              format of tests/doubles/accessible_tree.h, its
+//                              elements separated by ";"
+//   clear-elements NAME        leaves the tree its root alone
 //   after MS COMMAND...        runs the command MS milliseconds later
 //   on-url COMMAND...          runs the command whenever a URL arrives, as the
 //                              client opens the course (for example "show room")
@@ -34,18 +38,24 @@
 //   quit
 //   url URL, url-argument ARG  what the hand-off of the shell's URL sends
 //
+// Every window serves its tree (a bare root until elements are added) and
+// answers the tree's control messages, so that QueryAccessibleTree counts
+// the calls it received.
+//
 // Log lines are "<ms> <event>", ms from a clock all processes share:
 //   started PID | ready | error REASON: COMMAND | ended
 //   created NAME KIND 0xHANDLE | shown NAME | hidden NAME | destroyed NAME
 //   close NAME WPARAM LPARAM posted|sent hide|destroy|ignore
 //   mouse NAME WM_... WPARAM X Y      (X and Y the signed words of lParam)
-//   signed-in NAME N                  a left click at one point inside the
-//                                     N-th element, which is named "签到"
-//   getobject NAME OBJID
+//   signed-in NAME N                  a left click at one point inside element
+//                                     N of the tree (the root is 0, its first
+//                                     element 1), which is named "签到"
+//   getobject NAME OBJID              before the tree answers it
 //   url URL | url-argument ARG        a URL handed over by the shell, and any
 //                                     further argument it came with
 //   sync N                            (see protocol.h)
 #include <windows.h>
+#include <objbase.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -60,14 +70,8 @@ namespace {
 constexpr UINT kLifetimeMs = 3 * 60 * 1000;  // a forgotten double does not linger
 
 bool SendCommand(HWND control, const std::string& command) {
-    COPYDATASTRUCT data{};
-    data.dwData = client_double::kCommandData;
-    data.cbData = static_cast<DWORD>(command.size());
-    data.lpData = const_cast<char*>(command.data());
-    DWORD_PTR reply = 0;
-    return SendMessageTimeoutA(control, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                               SMTO_NORMAL, 10000, &reply) &&
-           reply != 0;
+    LRESULT reply = 0;
+    return client_double::SendCommand(control, command, reply) && reply != 0;
 }
 
 // The shell's hand-off: the URL and any further argument go to the client
@@ -98,14 +102,7 @@ bool RunScenario(Client& client, const std::string& path) {
     return true;
 }
 
-int RunClient(const std::string& logPath, const std::string& scenarioPath) {
-    if (!Log().Open(logPath)) return 3;
-    Log().Write("started " + std::to_string(GetCurrentProcessId()));
-    // The virtual display's pointer rests at its centre, and a window shown
-    // under it gets real mouse moves; parked in the corner it stays out of
-    // the windows' way, so that the log holds only the mouse messages posted
-    // to them.
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+int RunWindows(const std::string& scenarioPath) {
     Client client;
     if (!client.Start()) {
         Log().Write("error cannot make the control window");
@@ -122,6 +119,21 @@ int RunClient(const std::string& logPath, const std::string& scenarioPath) {
     }
     Log().Write("ended");
     return 0;
+}
+
+int RunClient(const std::string& logPath, const std::string& scenarioPath) {
+    if (!Log().Open(logPath)) return 3;
+    Log().Write("started " + std::to_string(GetCurrentProcessId()));
+    // The virtual display's pointer rests at its centre, and a window shown
+    // under it gets real mouse moves; parked in the corner it stays out of
+    // the windows' way, so that the log holds only the mouse messages posted
+    // to them.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    // The accessible trees are COM objects of this thread's apartment.
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 3;
+    const int code = RunWindows(scenarioPath);
+    CoUninitialize();
+    return code;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 namespace client_double {
 
@@ -16,6 +17,22 @@ inline constexpr char kControlClass[] = "MorvaneClientDoubleControl";
 // zero is needed). The reply is 0 for a command that failed; otherwise 1,
 // or the asked-for window handle for "handle NAME".
 inline constexpr ULONG_PTR kCommandData = 0x4D435244;  // "MCRD"
+
+// Sends one command to a double's control window and waits (up to ten
+// seconds) for its reply; false when the window did not answer.
+inline bool SendCommand(HWND control, const std::string& command, LRESULT& reply) {
+    COPYDATASTRUCT data{};
+    data.dwData = kCommandData;
+    data.cbData = static_cast<DWORD>(command.size());
+    data.lpData = const_cast<char*>(command.data());
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(control, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL,
+                             10000, &answer)) {
+        return false;
+    }
+    reply = static_cast<LRESULT>(answer);
+    return true;
+}
 
 // Posted to the control window with a number in wParam; the double logs
 // "sync <number>". Messages posted earlier by the same thread to the double's
