@@ -1,7 +1,7 @@
 #include "app/class_entry.h"
 
 #include "app/classroom_client.h"
-#include "framework/program_state.h"
+#include "framework/ui/message_loop.h"
 #include "toolkit/windows/shell.h"
 #include "toolkit/windows/wait.h"
 #include "toolkit/windows/window_lookup.h"

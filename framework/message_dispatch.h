@@ -4,5 +4,6 @@
 
 #include <windows.h>
 
-// Translates and dispatches one message taken from the thread's queue.
+// Translates and dispatches one message taken from the thread's queue; the
+// keys of the windows built from layouts are handled as in dialog boxes.
 void DispatchQueuedMessage(MSG& msg);

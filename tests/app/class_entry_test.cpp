@@ -5,85 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 
-#include "app/classroom_client.h"
-#include "framework/program_state.h"
-#include "tests/support/client_double.h"
-#include "tests/support/scratch_folder.h"
-#include "tests/support/test_window.h"
-#include "tests/support/url_scheme.h"
-#include "toolkit/windows/shell.h"
+#include "tests/app/class_entry_fixture.h"
 
 namespace {
-
-constexpr DWORD kUrlTimeoutMs = 15000;
-
-int64_t Now() { return ClientClockMs(); }
-
-class EnterClassTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(scheme_.registered()); }
-    void TearDown() override { ClearProgramEnd(); }
-
-    static void ClearProgramEnd() {
-        SetProgramEnding(false);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-    }
-
-    void StartClient(const std::string& scenario) {
-        ASSERT_TRUE(client_.Start(scenario)) << client_.LogText();
-    }
-
-    // Runs EnterClass and returns how long it took, in ms.
-    int64_t TimedEnterClass(const std::string& room) {
-        const int64_t start = Now();
-        EnterClass(room);
-        return Now() - start;
-    }
-
-    // The URLs the client got, waiting for at least count of them.
-    std::vector<std::string> Urls(size_t count) {
-        std::vector<std::string> urls;
-        for (const ClientLogLine& line : client_.WaitForEvents("url", count, kUrlTimeoutMs)) {
-            urls.push_back(line.event.substr(4));
-        }
-        return urls;
-    }
-
-    std::vector<ClientLogLine> Closes() {
-        EXPECT_TRUE(client_.Sync());
-        return client_.Events("close");
-    }
-
-    ScratchFolder folder_;
-    ClientDouble client_{folder_.path()};
-    RegisteredUrlScheme scheme_{kCourseUrlScheme, ClientUrlCommand()};
-};
-
-// A window of the test's own whose timer runs inside EnterClass's wait.
-class Ticker {
-public:
-    Ticker(UINT periodMs, std::function<void(int tick)> onTick) : onTick_(std::move(onTick)) {
-        window_.SetHandler([this](UINT message, WPARAM, LPARAM, LRESULT& result) {
-            if (message != WM_TIMER) return false;
-            onTick_(++ticks_);
-            result = 0;
-            return true;
-        });
-        SetTimer(window_.handle(), 1, periodMs, nullptr);
-    }
-    ~Ticker() { KillTimer(window_.handle(), 1); }
-    int ticks() const { return ticks_; }
-
-private:
-    TestWindow window_;
-    std::function<void(int)> onTick_;
-    int ticks_ = 0;
-};
 
 TEST_F(EnterClassTest, FindClassroomTitleWindowFindsTheClientsTitledWindowHiddenOrNot) {
     StartClient("window login login\nwindow classroom classroom\n");
@@ -225,45 +151,6 @@ TEST_F(EnterClassTest, AnEntryStartedDuringTheWaitRunsToItsEndAndBothUrlsAreOpen
     std::vector<std::string> urls = Urls(2);
     std::sort(urls.begin(), urls.end());
     EXPECT_EQ(urls, (std::vector<std::string>{CourseUrl("inner"), CourseUrl("outer")}));
-}
-
-TEST_F(EnterClassTest, TheWaitEndsWithoutAUrlWhenTheProgramEnds) {
-    struct Case {
-        const char* name;
-        std::function<void()> end;
-    };
-    const Case cases[] = {
-        {"marked as ending", [] { SetProgramEnding(true); }},
-        {"a quit posted", [] { PostQuitMessage(0); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // The client gives in by itself at last, so that a loop that went on
-        // ends and the test fails rather than hangs.
-        StartClient("window main main\nshow main\nclose main ignore\nafter 3000 close main hide\n");
-        constexpr int64_t kEndAfterMs = 500;
-        const int64_t start = Now();
-        int64_t endedAt = 0;
-        Ticker ticker(20, [&](int) {
-            if (endedAt == 0 && Now() - start >= kEndAfterMs) {
-                endedAt = Now();
-                c.end();
-            }
-        });
-        EnterClass("5");
-        const int64_t returnedAt = Now();
-        ASSERT_NE(endedAt, 0);
-        EXPECT_LT(returnedAt - endedAt, 300) << "at most the wait under way";
-        const size_t closes = Closes().size();
-        EXPECT_GE(closes, 2u);
-        EXPECT_LE(closes, 4u) << "no requests once the program ends";
-
-        // A URL opened now reaches the client after any that came before it.
-        ClearProgramEnd();
-        OpenDocument(CourseUrl("marker"));
-        EXPECT_EQ(Urls(1), std::vector<std::string>{CourseUrl("marker")}) << client_.LogText();
-        EXPECT_EQ(Closes().size(), closes);
-    }
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+// Window layouts: a window and its controls described as plain tables, from
+// which LoadWindow builds the real windows. Positions and sizes are pixels;
+// a control's position is relative to its parent's client area.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class Form;
+class Control;
+
+// Event handlers. The window is passed because handlers reach its controls
+// through it; a handler may destroy the window.
+using FormEvent = void (*)(Form& form);
+using FormQuery = bool (*)(Form& form);
+using ControlEvent = void (*)(Form& form, Control& control);
+using ItemEvent = void (*)(Form& form, Control& control, int item);
+
+enum class ControlKind {
+    Label,        // text on a background
+    ShapeBox,     // a rectangle with a line and a fill; may hold other controls
+    SuperButton,  // a flat push button with colours for its states
+    Timer,        // no window: ticks every period milliseconds, 0 = stopped
+};
+
+// No colour given: the control shows its parent's background there.
+constexpr COLORREF kNoColour = CLR_INVALID;
+
+enum class TextAlign { Left, Centre, Right };
+
+struct FontLayout {
+    std::string face;  // empty: the framework's user-interface face
+    int height = -12;  // as LOGFONT's lfHeight: negative is the character height
+    int weight = FW_NORMAL;
+    BYTE charset = DEFAULT_CHARSET;
+};
+
+// The colours of a control in one state.
+struct StateColours {
+    COLORREF text = RGB(0, 0, 0);
+    COLORREF background = kNoColour;
+};
+
+struct ControlLayout {
+    ControlKind kind = ControlKind::Label;
+    std::string name;
+    std::string parent;  // the name of an earlier control; empty: the window
+    int left = 0, top = 0, width = 0, height = 0;
+    std::string caption;
+    bool visible = true;
+    FontLayout font;
+    StateColours normal;
+    StateColours hover;    // while the pointer is over it (buttons)
+    StateColours focused;  // while it has the keyboard focus (buttons)
+    COLORREF lineColour = kNoColour;
+    int lineWidth = 0;
+    COLORREF fillColour = kNoColour;
+    TextAlign align = TextAlign::Left;
+    bool wordWrap = false;
+    bool handPointer = false;
+    UINT period = 0;  // timers, milliseconds
+
+    ControlEvent onClick = nullptr;
+    ControlEvent onLeftButtonDown = nullptr;
+    ControlEvent onPointerEnter = nullptr;
+    ControlEvent onPointerLeave = nullptr;
+    ControlEvent onTick = nullptr;
+
+    // The builder: ControlLayout::Make(kind, name).In(parent).At(...)...
+    static ControlLayout Make(ControlKind kind, std::string name) {
+        ControlLayout layout;
+        layout.kind = kind;
+        layout.name = std::move(name);
+        return layout;
+    }
+    ControlLayout& In(std::string parentName) {
+        parent = std::move(parentName);
+        return *this;
+    }
+    ControlLayout& At(int x, int y, int w, int h) {
+        left = x, top = y, width = w, height = h;
+        return *this;
+    }
+    ControlLayout& Caption(std::string text) {
+        caption = std::move(text);
+        return *this;
+    }
+    ControlLayout& Hidden() {
+        visible = false;
+        return *this;
+    }
+    ControlLayout& Font(std::string face, int lfHeight, int lfWeight = FW_NORMAL,
+                        BYTE lfCharset = DEFAULT_CHARSET) {
+        font = FontLayout{std::move(face), lfHeight, lfWeight, lfCharset};
+        return *this;
+    }
+    // The normal colours; the hover and focused colours start as the same.
+    ControlLayout& Colours(COLORREF text, COLORREF background) {
+        normal = hover = focused = StateColours{text, background};
+        return *this;
+    }
+    ControlLayout& HoverColours(COLORREF text, COLORREF background) {
+        hover = StateColours{text, background};
+        return *this;
+    }
+    ControlLayout& FocusedColours(COLORREF text, COLORREF background) {
+        focused = StateColours{text, background};
+        return *this;
+    }
+    ControlLayout& Line(COLORREF colour, int pixels = 1) {
+        lineColour = colour, lineWidth = pixels;
+        return *this;
+    }
+    ControlLayout& Fill(COLORREF colour) {
+        fillColour = colour;
+        return *this;
+    }
+    ControlLayout& Align(TextAlign how) {
+        align = how;
+        return *this;
+    }
+    ControlLayout& WordWrap() {
+        wordWrap = true;
+        return *this;
+    }
+    ControlLayout& HandPointer() {
+        handPointer = true;
+        return *this;
+    }
+    ControlLayout& Period(UINT milliseconds) {
+        period = milliseconds;
+        return *this;
+    }
+    ControlLayout& OnClick(ControlEvent handler) {
+        onClick = handler;
+        return *this;
+    }
+    ControlLayout& OnLeftButtonDown(ControlEvent handler) {
+        onLeftButtonDown = handler;
+        return *this;
+    }
+    ControlLayout& OnPointerEnter(ControlEvent handler) {
+        onPointerEnter = handler;
+        return *this;
+    }
+    ControlLayout& OnPointerLeave(ControlEvent handler) {
+        onPointerLeave = handler;
+        return *this;
+    }
+    ControlLayout& OnTick(ControlEvent handler) {
+        onTick = handler;
+        return *this;
+    }
+};
+
+enum class WindowFrame {
+    Dialog,      // a title bar with a close box, no sizing, no minimise or maximise box
+    Borderless,  // no frame and no title bar; it shows a taskbar button
+};
+
+struct WindowLayout {
+    std::string caption;
+    int left = 0, top = 0, width = 0, height = 0;  // outer size, frame included
+    WindowFrame frame = WindowFrame::Dialog;
+    COLORREF background = RGB(255, 255, 255);
+    bool topmost = false;
+    bool visible = true;   // shown once its created event has run
+    bool centred = false;  // placed in the middle of the primary screen instead of left, top
+    int icon = 0;          // the program's icon resource for the title bar and taskbar; 0: none
+    // Enter presses this button when the focus is on no other button.
+    std::string defaultButton;
+    // Esc acts as the close box.
+    bool escapeCloses = false;
+
+    FormEvent onCreated = nullptr;
+    FormQuery onCanClose = nullptr;  // no handler: the window may close
+    FormEvent onDestroyed = nullptr;
+
+    std::vector<ControlLayout> controls;
+};

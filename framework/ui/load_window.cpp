@@ -1,0 +1,39 @@
+#include "framework/ui/load_window.h"
+
+#include <memory>
+
+#include "framework/ui/modal.h"
+
+Form* LoadWindow(const WindowLayout& layout, bool modal, HWND parent) {
+    Form* form = new Form(layout);
+    bool destroyed = false;
+    std::unique_ptr<DisabledWindows> disabled;
+    {
+        // Holds the object while the created event runs, which may destroy it.
+        FormCall call(*form);
+        form->destroyedFlag_ = &destroyed;
+        if (!form->Create(parent)) {
+            if (form->handle()) {
+                form->Destroy();
+            } else {
+                form->gone_ = true;
+            }
+            return nullptr;
+        }
+        if (modal) {
+            disabled = std::make_unique<DisabledWindows>(parent, form->handle());
+            form->disabled_ = disabled.get();
+        }
+        form->RaiseCreated();
+        if (!destroyed && layout.visible) form->Show();
+        if (!destroyed && !modal) {
+            form->destroyedFlag_ = nullptr;
+            return form;
+        }
+    }
+    if (destroyed) return nullptr;
+
+    if (!RunModalLoop(destroyed) && !destroyed) form->Destroy();
+    // The window is gone and so is its object.
+    return nullptr;
+}

@@ -1,0 +1,22 @@
+// A super button: a flat push button with a centred caption, drawn in the
+// layout's normal, pointer-over and focused colours (darker while pressed),
+// optionally with a hand pointer. Space, Enter while focused, and a click
+// raise its clicked event.
+#pragma once
+
+#include "framework/ui/control.h"
+
+class SuperButton : public Control {
+public:
+    SuperButton(Form& form, const ControlLayout& layout) : Control(form, layout) {}
+    void Draw(const DRAWITEMSTRUCT& item) override;
+    void Notify(WORD code) override;
+
+protected:
+    const char* WindowClass() const override { return "BUTTON"; }
+    DWORD Style() const override { return BS_OWNERDRAW | WS_TABSTOP; }
+    bool Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};
+
+// The colour of a pressed button: the background a little darker.
+COLORREF PressedColour(COLORREF background);
