@@ -5,37 +5,15 @@
 
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/url_scheme.h"
 
 namespace {
 
-// Registers a URL scheme for the shell, handled by the url_recorder double,
-// and removes it again.
-class RegisteredScheme {
-public:
-    RegisteredScheme(const std::string& scheme, const std::string& outFile) : scheme_(scheme) {
-        const std::string command =
-            "\"" + TestBinary("url_recorder.exe") + "\" --out \"" + outFile + "\" \"%1\"";
-        SetValue(scheme_, "", "URL:" + scheme_);
-        SetValue(scheme_, "URL Protocol", "");
-        SetValue(scheme_ + "\\shell\\open\\command", "", command);
-    }
-    ~RegisteredScheme() { RegDeleteTreeA(HKEY_CLASSES_ROOT, scheme_.c_str()); }
-
-private:
-    static void SetValue(const std::string& key, const std::string& name,
-                         const std::string& value) {
-        HKEY handle = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                                  &handle, nullptr),
-                  ERROR_SUCCESS);
-        RegSetValueExA(handle, name.empty() ? nullptr : name.c_str(), 0, REG_SZ,
-                       reinterpret_cast<const BYTE*>(value.c_str()),
-                       static_cast<DWORD>(value.size() + 1));
-        RegCloseKey(handle);
-    }
-
-    std::string scheme_;
-};
+// A URL scheme handled by the url_recorder double, which appends each URL to
+// outFile.
+std::string RecorderCommand(const std::string& outFile) {
+    return "\"" + TestBinary("url_recorder.exe") + "\" --out \"" + outFile + "\" \"%1\"";
+}
 
 std::string WaitForFile(const std::string& path, DWORD timeoutMs) {
     const ULONGLONG end = GetTickCount64() + timeoutMs;
@@ -50,7 +28,8 @@ std::string WaitForFile(const std::string& path, DWORD timeoutMs) {
 TEST(OpenDocument, HandsAUrlUnchangedToTheHandlerOfItsScheme) {
     ScratchFolder folder;
     const std::string out = folder.file("urls.txt");
-    RegisteredScheme scheme("morvanetest", out);
+    RegisteredUrlScheme scheme("morvanetest", RecorderCommand(out));
+    ASSERT_TRUE(scheme.registered());
     const std::string url = "morvanetest://opencourse?termId=10000000&";
     OpenDocument(url);
     EXPECT_EQ(WaitForFile(out, 15000), url + "\n");

@@ -1,0 +1,115 @@
+#include "tests/support/client_double.h"
+
+#include "tests/doubles/classroom_client/protocol.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+constexpr DWORD kStartTimeoutMs = 20000;
+constexpr DWORD kPollMs = 10;
+
+// Sleeps a little, answering meanwhile the messages other threads send to
+// this one's windows: the double's window changes may wait on them.
+void Pause() {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_SENDMESSAGE);
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
+bool EventIs(const std::string& event, const std::string& words) {
+    return event.compare(0, words.size(), words) == 0 &&
+           (event.size() == words.size() || event[words.size()] == ' ');
+}
+
+}  // namespace
+
+int64_t ClientClockMs() { return client_double::ClockMs(); }
+
+ClientDouble::ClientDouble(const std::string& folder)
+    : folder_(folder), logPath_(folder + "\\client.log") {}
+
+bool ClientDouble::Start(const std::string& scenario) {
+    Stop();
+    const std::string scenarioPath = folder_ + "\\client-scenario.txt";
+    DeleteFileA(logPath_.c_str());
+    if (!WriteTestFile(scenarioPath, scenario)) return false;
+    const std::string command = "\"" + TestBinary("TXEDU.exe") + "\" --log \"" + logPath_ +
+                                "\" --scenario \"" + scenarioPath + "\"";
+    if (!process_.Start(command)) return false;
+
+    const ULONGLONG end = GetTickCount64() + kStartTimeoutMs;
+    while (Events("ready").empty()) {
+        if (!process_.running() || GetTickCount64() >= end) return false;
+        Pause();
+    }
+    control_ = FindWindowExA(HWND_MESSAGE, nullptr, client_double::kControlClass,
+                             std::to_string(process_.id()).c_str());
+    return control_ != nullptr;
+}
+
+void ClientDouble::Stop() {
+    process_.Stop();
+    control_ = nullptr;
+}
+
+LRESULT ClientDouble::Command(const std::string& command) {
+    LRESULT reply = 0;
+    if (!control_ || !client_double::SendCommand(control_, command, reply)) return 0;
+    return reply;
+}
+
+HWND ClientDouble::Window(const std::string& name) {
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(Command("handle " + name)));
+}
+
+bool ClientDouble::Sync() {
+    const unsigned number = ++syncs_;
+    if (!control_ || !PostMessageA(control_, client_double::kSyncMessage, number, 0)) return false;
+    const std::string words = "sync " + std::to_string(number);
+    return WaitForEvent(words, 10000).has_value();
+}
+
+std::vector<ClientLogLine> ClientDouble::Lines() const {
+    const std::string text = ReadTestFile(logPath_);
+    std::vector<ClientLogLine> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text.substr(start, end - start);
+        const size_t blank = line.find(' ');
+        ClientLogLine entry;
+        entry.ms = std::strtoll(line.substr(0, blank).c_str(), nullptr, 10);
+        entry.event = blank == std::string::npos ? "" : line.substr(blank + 1);
+        lines.push_back(std::move(entry));
+    }
+    return lines;
+}
+
+std::vector<ClientLogLine> ClientDouble::Events(const std::string& words) const {
+    std::vector<ClientLogLine> found;
+    for (ClientLogLine& line : Lines()) {
+        if (EventIs(line.event, words)) found.push_back(std::move(line));
+    }
+    return found;
+}
+
+std::vector<ClientLogLine> ClientDouble::WaitForEvents(const std::string& words, size_t count,
+                                                       DWORD timeoutMs) const {
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
+    for (;;) {
+        std::vector<ClientLogLine> found = Events(words);
+        if (found.size() >= count || GetTickCount64() >= end) return found;
+        Pause();
+    }
+}
+
+std::optional<ClientLogLine> ClientDouble::WaitForEvent(const std::string& words,
+                                                        DWORD timeoutMs) const {
+    std::vector<ClientLogLine> found = WaitForEvents(words, 1, timeoutMs);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+std::string ClientDouble::LogText() const { return ReadTestFile(logPath_); }
+
+std::string ClientUrlCommand() { return "\"" + TestBinary("TXEDU.exe") + "\" --url \"%1\""; }
