@@ -63,6 +63,10 @@ public:
         return dynamic_cast<T*>(FindControl(name));
     }
     Control* ControlById(int id) const;
+    // The control that Tab (or Shift+Tab, backwards) moves the focus to from
+    // this one, in the order of the layout's table; from none, the first
+    // (or last). Null when no control can take the focus.
+    HWND NextTabStop(HWND from, bool backwards) const;
     Control* ControlByHandle(HWND window) const;
 
     // The window of ours behind a handle, or null (also once it is destroyed).

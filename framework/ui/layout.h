@@ -60,12 +60,13 @@ struct ControlLayout {
     FontLayout font;
     StateColours normal;
     StateColours hover;    // while the pointer is over it (buttons)
-    StateColours focused;  // while it has the keyboard focus (buttons)
+    StateColours focused;  // while it has the keyboard focus (buttons); the selected item (lists)
     COLORREF lineColour = kNoColour;
     int lineWidth = 0;
     COLORREF fillColour = kNoColour;
     TextAlign align = TextAlign::Left;
     bool wordWrap = false;
+    bool centredVertically = false;  // labels: one line, in the middle of the height
     bool handPointer = false;
     UINT period = 0;  // timers, milliseconds
     // The PNG bytes of an image button's picture; they must outlive the layout.
@@ -135,6 +136,10 @@ struct ControlLayout {
     }
     ControlLayout& WordWrap() {
         wordWrap = true;
+        return *this;
+    }
+    ControlLayout& CentredVertically() {
+        centredVertically = true;
         return *this;
     }
     ControlLayout& HandPointer() {
