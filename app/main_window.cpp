@@ -117,7 +117,9 @@ void OnCloseClicked(Form& window, Control&) {
 Form* MainWindow() { return mainWindow; }
 HWND MainWindowHandle() { return mainWindow ? WindowHandleOf(*mainWindow) : nullptr; }
 ListBox* CourseList() { return mainWindow ? mainWindow->Find<ListBox>(kCourseList) : nullptr; }
-Label* NoScheduleLabel() { return mainWindow ? mainWindow->Find<Label>(kNoScheduleLabel) : nullptr; }
+Label* NoScheduleLabel() {
+    return mainWindow ? mainWindow->Find<Label>(kNoScheduleLabel) : nullptr;
+}
 
 bool AutoSignInChecked() {
     const CheckBox* box = Box(kAutoSignInBox);

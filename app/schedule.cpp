@@ -44,6 +44,7 @@ void LoadTodaySchedule() {
     schedule = ParseScheduleText(ReadFileBytes(ScheduleFilePath(weekday)));
 
     if (list) {
+        ListUpdate update(list);
         const int listed = ListedRecordCount(schedule);
         list->Reserve(listed);
         for (int n = 1; n <= listed; ++n) list->AddItem(schedule[static_cast<size_t>(n - 1)].name);
@@ -61,6 +62,7 @@ int32_t CurrentLessonIndex() {
 void MarkLessonStates(int32_t index) {
     ListBox* list = CourseList();
     if (!list) return;
+    ListUpdate update(list);
     const int listed = ListedRecordCount(schedule);
     for (int n = 1; n <= listed; ++n) {
         list->SetItemIcon(n, n < index ? finishedBadge : n == index ? currentBadge : upcomingBadge);

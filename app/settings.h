@@ -5,7 +5,7 @@
 #include <string>
 
 constexpr char kSettingsSection[] = "Run";
-constexpr char kAutoEnterKey[] = "Start";        // automatic class entry
+constexpr char kAutoEnterKey[] = "Start";       // automatic class entry
 constexpr char kAutoSignInKey[] = "Autocheck";  // automatic sign-in
 
 // The program's folder followed by "\Setting.ini".

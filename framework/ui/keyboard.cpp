@@ -16,8 +16,8 @@ bool HandleWindowKeys(MSG& msg) {
     // z-order, in which later controls lie above earlier ones.
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
         GetKeyState(VK_MENU) >= 0) {
-        const LRESULT wants = SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam,
-                                           reinterpret_cast<LPARAM>(&msg));
+        const LRESULT wants =
+            SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
         if (!(wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
             if (HWND next = form->NextTabStop(GetFocus(), GetKeyState(VK_SHIFT) < 0)) {
                 SetFocus(next);

@@ -78,8 +78,8 @@ struct ControlLayout {
     ControlEvent onPointerEnter = nullptr;
     ControlEvent onPointerLeave = nullptr;
     ControlEvent onTick = nullptr;
-    ControlEvent onChange = nullptr;       // check boxes: the user changed the tick
-    ItemEvent onItemActivated = nullptr;   // list boxes: an item double-clicked or Entered
+    ControlEvent onChange = nullptr;      // check boxes: the user changed the tick
+    ItemEvent onItemActivated = nullptr;  // list boxes: an item double-clicked or Entered
 
     // The builder: ControlLayout::Make(kind, name).In(parent).At(...)...
     static ControlLayout Make(ControlKind kind, std::string name) {

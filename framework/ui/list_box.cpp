@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "framework/ui/form.h"
 #include "framework/ui/gdi.h"
 #include "framework/ui/picture.h"
@@ -20,53 +22,72 @@ bool ListBox::Create(HWND parentWindow, Control* parent, int id) {
 }
 
 void ListBox::Clear() {
-    icons_.clear();
+    items_.clear();
+    countChanged_ = false;
     if (window_) SendMessageA(window_, LB_RESETCONTENT, 0, 0);
 }
 
 int ListBox::AddItem(const std::string& text) {
-    if (!window_) return 0;
-    const LRESULT index =
-        SendMessageA(window_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    if (index == LB_ERR || index == LB_ERRSPACE) return 0;
-    icons_.push_back(nullptr);
+    items_.push_back(Item{text, nullptr});
+    countChanged_ = true;
+    if (updates_ == 0) SyncCount();
     return ItemCount();
 }
 
 void ListBox::Reserve(int count) {
-    if (!window_ || count <= 0) return;
-    icons_.reserve(icons_.size() + static_cast<size_t>(count));
-    SendMessageA(window_, LB_INITSTORAGE, static_cast<WPARAM>(count), 0);
+    if (count > 0) items_.reserve(items_.size() + static_cast<size_t>(count));
+}
+
+void ListBox::SyncCount() {
+    if (!countChanged_) return;
+    countChanged_ = false;
+    if (window_) SendMessageA(window_, LB_SETCOUNT, static_cast<WPARAM>(items_.size()), 0);
+}
+
+void ListBox::BeginUpdate() {
+    if (updates_++ == 0 && window_) SendMessageA(window_, WM_SETREDRAW, FALSE, 0);
+}
+
+void ListBox::EndUpdate() {
+    if (updates_ == 0 || --updates_ > 0) return;
+    SyncCount();
+    if (!window_) return;
+    SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void ListBox::SetItemIcon(int number, HBITMAP icon) {
     if (!HasItem(number)) return;
-    HBITMAP& slot = icons_[static_cast<size_t>(number - 1)];
+    HBITMAP& slot = items_[static_cast<size_t>(number - 1)].icon;
     if (slot == icon) return;
     slot = icon;
+    // An update redraws everything at its end.
+    if (updates_ > 0 || !ItemIsShown(number)) return;
     const RECT rect = ItemRect(number);
-    if (window_ && rect.bottom > rect.top) InvalidateRect(window_, &rect, FALSE);
+    InvalidateRect(window_, &rect, FALSE);
+}
+
+bool ListBox::ItemIsShown(int number) const {
+    if (!window_ || !HasItem(number) || countChanged_) return false;
+    const LRESULT top = SendMessageA(window_, LB_GETTOPINDEX, 0, 0);
+    const int height = std::max(1, static_cast<int>(SendMessageA(window_, LB_GETITEMHEIGHT, 0, 0)));
+    const int rows = ClientHeight() / height + 1;
+    return top != LB_ERR && number - 1 >= top && number - 1 <= top + rows;
 }
 
 std::string ListBox::ItemText(int number) const {
-    if (!window_ || !HasItem(number)) return "";
-    const LRESULT length = SendMessageA(window_, LB_GETTEXTLEN, number - 1, 0);
-    if (length == LB_ERR || length < 0) return "";
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT copied =
-        SendMessageA(window_, LB_GETTEXT, number - 1, reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(copied == LB_ERR || copied < 0 ? 0 : static_cast<size_t>(copied));
-    return text;
+    return HasItem(number) ? items_[static_cast<size_t>(number - 1)].text : std::string();
 }
 
 HBITMAP ListBox::ItemIcon(int number) const {
-    return HasItem(number) ? icons_[static_cast<size_t>(number - 1)] : nullptr;
+    return HasItem(number) ? items_[static_cast<size_t>(number - 1)].icon : nullptr;
 }
 
 int ListBox::Selected() const {
     if (!window_) return 0;
     const LRESULT index = SendMessageA(window_, LB_GETCURSEL, 0, 0);
-    return index == LB_ERR ? 0 : static_cast<int>(index) + 1;
+    const int number = index == LB_ERR ? 0 : static_cast<int>(index) + 1;
+    return HasItem(number) ? number : 0;
 }
 
 RECT ListBox::ItemRect(int number) const {
@@ -115,7 +136,7 @@ void ListBox::Draw(const DRAWITEMSTRUCT& item) {
     SelectedObject font(dc, this->font());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? colours.text : GetSysColor(COLOR_GRAYTEXT));
-    const std::string text = ItemText(number);
+    const std::string& text = items_[static_cast<size_t>(number - 1)].text;
     RECT textRect{rect.left + column + kTextGap, rect.top, rect.right - kTextGap, rect.bottom};
     DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);

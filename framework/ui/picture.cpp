@@ -81,8 +81,8 @@ UniqueBitmap DecodePicture(std::string_view bytes) {
 SIZE BitmapSize(HBITMAP bitmap) {
     BITMAP description{};
     if (!bitmap || GetObjectA(bitmap, sizeof(description), &description) == 0) return SIZE{0, 0};
-    return SIZE{description.bmWidth, description.bmHeight < 0 ? -description.bmHeight
-                                                              : description.bmHeight};
+    return SIZE{description.bmWidth,
+                description.bmHeight < 0 ? -description.bmHeight : description.bmHeight};
 }
 
 void DrawPicture(HDC dc, HBITMAP bitmap, int x, int y) {

@@ -40,6 +40,12 @@ inline const char kGuideDay[] =
     "11:00|王老师的课堂|10000002\r\n12:00|王老师的课堂|10000003\r\n"
     "13:00|王老师的课堂|10000004\r\n14:00|王老师的课堂|10000005\r\n17:00|结束\r\n";
 
+// The window of the main window's control of that name; null for none.
+inline HWND HandleOf(const char* name) {
+    Control* control = MainWindow() ? MainWindow()->FindControl(name) : nullptr;
+    return control ? control->handle() : nullptr;
+}
+
 // A left click as the mouse gives it, posted to a control and handled.
 inline void Click(HWND control, int x = 10, int y = 10) {
     const LPARAM at = MAKELPARAM(x, y);
@@ -110,11 +116,11 @@ protected:
         std::string badges;
         for (int n = 1; n <= list->ItemCount(); ++n) {
             HBITMAP icon = list->ItemIcon(n);
-            badges += icon == nullptr           ? '-'
-                      : icon == finishedBadge   ? 'O'
-                      : icon == currentBadge    ? 'L'
-                      : icon == upcomingBadge   ? 'U'
-                                                : '?';
+            badges += icon == nullptr         ? '-'
+                      : icon == finishedBadge ? 'O'
+                      : icon == currentBadge  ? 'L'
+                      : icon == upcomingBadge ? 'U'
+                                              : '?';
         }
         return badges;
     }

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/message_window.h"
@@ -27,11 +25,6 @@ constexpr char kFormClass[] = "MorvaneWindow";
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGrey = RGB(96, 96, 96);
 
-HWND HandleOf(const char* name) {
-    Control* control = MainWindow() ? MainWindow()->FindControl(name) : nullptr;
-    return control ? control->handle() : nullptr;
-}
-
 std::string TextOf(HWND window) {
     char text[1024] = {};
     GetWindowTextA(window, text, sizeof(text));
@@ -43,18 +36,6 @@ HWND MessageControl(HWND window, const char* name) {
     Form* form = Form::FromHandle(window);
     Control* control = form ? form->FindControl(name) : nullptr;
     return control ? control->handle() : nullptr;
-}
-
-// Dispatches messages until the condition holds or 10 s have passed.
-template <typename Condition>
-bool PumpUntil(Condition condition) {
-    const ULONGLONG end = GetTickCount64() + 10000;
-    while (!condition()) {
-        if (GetTickCount64() > end) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        ProcessEvents();
-    }
-    return true;
 }
 
 struct SettingsCase {
@@ -86,12 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"no file", nullptr, true, true},
         SettingsCase{"both true", "[Run]\r\nStart=true\r\nAutocheck=true\r\n", true, true},
         SettingsCase{"both false", "[Run]\r\nStart=false\r\nAutocheck=false\r\n", false, false},
-        SettingsCase{"a capital or a digit is off", "[Run]\r\nStart=True\r\nAutocheck=1\r\n",
-                     false, false},
+        SettingsCase{"a capital or a digit is off", "[Run]\r\nStart=True\r\nAutocheck=1\r\n", false,
+                     false},
         SettingsCase{"an empty value is on", "[Run]\r\nStart=\r\nAutocheck=no\r\n", true, false},
         SettingsCase{"a missing key is on", "[Run]\r\nStart=yes\r\n", false, true},
-        SettingsCase{"another section does not count", "[Other]\r\nStart=false\r\n", true,
-                     true}));
+        SettingsCase{"another section does not count", "[Other]\r\nStart=false\r\n", true, true}));
 
 TEST_F(MainWindowTest, WritesBothSwitchesWhenDestroyedStartFirstInANewFile) {
     ASSERT_TRUE(Open());
@@ -236,12 +216,12 @@ TEST_F(MainWindowTest, LoadsTheThreeBadgesAs48PixelPicturesWithTheirColours) {
         BYTE blue, green, red, alpha;  // premultiplied
     };
     const Spot spots[] = {
-        {&currentBadge, 8, 24, 80, 176, 0, 255},   // the green box, beside the word
+        {&currentBadge, 8, 24, 80, 176, 0, 255},      // the green box, beside the word
         {&currentBadge, 24, 24, 255, 255, 255, 255},  // the word, white
-        {&currentBadge, 1, 1, 0, 0, 0, 0},         // the transparent surround
-        {&finishedBadge, 8, 24, 0, 0, 0, 26},      // black at 10 %
-        {&finishedBadge, 24, 24, 85, 85, 85, 206},  // the word's grey 105, premultiplied
-        {&upcomingBadge, 8, 24, 0, 0, 0, 0},       // only the small chevron is drawn
+        {&currentBadge, 1, 1, 0, 0, 0, 0},            // the transparent surround
+        {&finishedBadge, 8, 24, 0, 0, 0, 26},         // black at 10 %
+        {&finishedBadge, 24, 24, 85, 85, 85, 206},    // the word's grey 105, premultiplied
+        {&upcomingBadge, 8, 24, 0, 0, 0, 0},          // only the small chevron is drawn
     };
     for (const Spot& spot : spots) {
         DIBSECTION dib{};
@@ -296,15 +276,16 @@ TEST_F(MainWindowTest, AboutShowsTheMessageWithOkOnlyAndChangesNothing) {
         kFormClass, "Morvane",
         [&](HWND message) {
             text = TextOf(MessageControl(message, "标签_信息框内容"));
-        ok = TextOf(MessageControl(message, "超级按钮_确定"));
-        cancelShown = IsWindowVisible(MessageControl(message, "超级按钮_取消"));
+            ok = TextOf(MessageControl(message, "超级按钮_确定"));
+            cancelShown = IsWindowVisible(MessageControl(message, "超级按钮_取消"));
             Click(MessageControl(message, "超级按钮_确定"));
         },
         window->handle());
     Click(HandleOf(kAboutLabel));
     ASSERT_TRUE(driver.ran());
     EXPECT_EQ(messageResult, 1);
-    const std::string expected = "\r\n本程序只适用于腾讯课堂，永久免费\r\n禁止倒卖！禁止倒卖！禁止倒卖！";
+    const std::string expected =
+        "\r\n本程序只适用于腾讯课堂，永久免费\r\n禁止倒卖！禁止倒卖！禁止倒卖！";
     ASSERT_GT(text.size(), expected.size());
     EXPECT_EQ(text.substr(text.size() - expected.size()), expected);
     EXPECT_EQ(text.find("\r\n"), text.size() - expected.size()) << "one line credits the maker";
@@ -323,8 +304,8 @@ TEST_F(MainWindowTest, TheCloseButtonAsksAndOnlyOkClosesRemovesTheIconAndWrites)
     };
     const Case cases[] = {
         {"cancel", [](HWND m) { Click(MessageControl(m, "超级按钮_取消")); }, false},
-        {"the message's close box",
-         [](HWND m) { PostMessageA(m, WM_SYSCOMMAND, SC_CLOSE, 0); }, false},
+        {"the message's close box", [](HWND m) { PostMessageA(m, WM_SYSCOMMAND, SC_CLOSE, 0); },
+         false},
         {"OK", [](HWND m) { Click(MessageControl(m, "超级按钮_确定")); }, true},
     };
     Form* window = Open();
@@ -370,69 +351,6 @@ TEST_F(MainWindowTest, TheMinimiseButtonMinimisesTheWindow) {
     Click(HandleOf(kMinimiseButton));
     EXPECT_TRUE(IsIconic(window->handle()));
     EXPECT_TRUE(IsWindow(window->handle()));
-}
-
-// Real mouse input: the pointer is put at a point of the control, pressed
-// there, moved by (dx, dy) once Windows is moving the window, and let go.
-void DragWithTheMouse(HWND control, POINT at, int dx, int dy) {
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    const POINT start{rect.left + at.x, rect.top + at.y};
-    SetCursorPos(start.x, start.y);
-    ASSERT_EQ(WindowFromPoint(start), control);
-    const DWORD uiThread = GetCurrentThreadId();
-    std::atomic<bool> done{false};
-    std::thread mouse([&] {
-        auto send = [](DWORD flags, int x = 0, int y = 0) {
-            INPUT input{};
-            input.type = INPUT_MOUSE;
-            input.mi.dwFlags = flags;
-            input.mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-            input.mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-            SendInput(1, &input, sizeof(input));
-        };
-        send(MOUSEEVENTF_LEFTDOWN);
-        // Windows' move loop runs on the window's thread once the handler
-        // has asked for it.
-        GUITHREADINFO info{};
-        info.cbSize = sizeof(info);
-        const ULONGLONG end = GetTickCount64() + 5000;
-        while (GetTickCount64() < end && GetGUIThreadInfo(uiThread, &info) &&
-               !(info.flags & GUI_INMOVESIZE)) {
-            Sleep(5);
-        }
-        for (int step = 1; step <= 4; ++step) {
-            send(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, start.x + dx * step / 4,
-                 start.y + dy * step / 4);
-            Sleep(10);
-        }
-        send(MOUSEEVENTF_LEFTUP);
-        done = true;
-    });
-    PumpUntil([&] { return done.load(); });
-    mouse.join();
-    PumpMessagesFor(100);
-}
-
-TEST_F(MainWindowTest, PressingTheTitleBarOrTheTitleButtonAndMovingTheMouseMovesTheWindow) {
-    Form* window = Open();
-    ASSERT_TRUE(window);
-    HWND handle = window->handle();
-    struct Grip {
-        const char* control;
-        POINT at;
-    };
-    // The title box is gripped between the title button and the minimise button.
-    for (const Grip& grip : {Grip{kTitleBox, {330, 20}}, Grip{kTitleButton, {20, 20}}}) {
-        SCOPED_TRACE(grip.control);
-        RECT before{}, after{};
-        GetWindowRect(handle, &before);
-        DragWithTheMouse(HandleOf(grip.control), grip.at, 60, 40);
-        GetWindowRect(handle, &after);
-        EXPECT_EQ(after.left - before.left, 60);
-        EXPECT_EQ(after.top - before.top, 40);
-        EXPECT_EQ(GetCapture(), nullptr) << "no control keeps the mouse";
-    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/ui/timer.h"
+#include "app/schedule_file.h"
 #include "tests/app/main_window_fixture.h"
 #include "toolkit/windows/files.h"
 
@@ -43,32 +44,73 @@ TEST_P(ScheduleAtOpening, ListsMarksAndEnters) {
 }
 
 const char kUtf8Day[] =
-    "9:00|\xE8\xAF\xBE|1\r\n"                     // 课: three bytes, the last pairs with "|"
-    "10:00|\xE6\x95\xB0\xE5\xAD\xA6|2\r\n";       // 数学: six bytes, the fields stay
+    "9:00|\xE8\xAF\xBE|1\r\n"                // 课: three bytes, the last pairs with "|"
+    "10:00|\xE6\x95\xB0\xE5\xAD\xA6|2\r\n";  // 数学: six bytes, the fields stay
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScheduleAtOpening,
     ::testing::Values(
         DayCase{"the guide's day at 8:59", kGuideDay, 8, 59, true, "UUUUUU", false, {}},
         DayCase{"the guide's day at 9:00", kGuideDay, 9, 0, true, "LUUUUU", false, {"10000000"}},
-        DayCase{"the guide's day at 10:00", kGuideDay, 10, 0, true, "OLUUUU", false,
-                {"10000001"}},
-        DayCase{"the guide's day at 17:00: the end record is not entered", kGuideDay, 17, 0, true,
-                "OOOOOO", false, {}},
-        DayCase{"automatic entry off: the badges still move", kGuideDay, 10, 0, false, "OLUUUU",
-                false, {}},
+        DayCase{"the guide's day at 10:00", kGuideDay, 10, 0, true, "OLUUUU", false, {"10000001"}},
+        DayCase{"the guide's day at 17:00: the end record is not entered",
+                kGuideDay,
+                17,
+                0,
+                true,
+                "OOOOOO",
+                false,
+                {}},
+        DayCase{"automatic entry off: the badges still move",
+                kGuideDay,
+                10,
+                0,
+                false,
+                "OLUUUU",
+                false,
+                {}},
         DayCase{"no file for today", nullptr, 10, 0, true, "", true, {}},
-        DayCase{"only an end line: empty list, label hidden", "17:00|结束\r\n", 9, 0, true, "",
-                false, {}},
+        DayCase{"only an end line: empty list, label hidden",
+                "17:00|结束\r\n",
+                9,
+                0,
+                true,
+                "",
+                false,
+                {}},
         DayCase{"a course ending in one bar is an end record; the course after it is entered "
                 "while not listed",
-                "8:00|早读|1\r\n9:00|数学|\r\n10:00|语文|3\r\n", 10, 0, true, "O", false, {"3"}},
-        DayCase{"two bars: a listed course with an empty room", "9:00|数学||\r\n", 9, 0, true, "L",
-                false, {""}},
+                "8:00|早读|1\r\n9:00|数学|\r\n10:00|语文|3\r\n",
+                10,
+                0,
+                true,
+                "O",
+                false,
+                {"3"}},
+        DayCase{"two bars: a listed course with an empty room",
+                "9:00|数学||\r\n",
+                9,
+                0,
+                true,
+                "L",
+                false,
+                {""}},
         DayCase{"empty lines between courses are skipped, no final CR LF loses nothing",
-                "9:00|a|1\r\n\r\n\r\n10:00|b|2", 10, 0, true, "OL", false, {"2"}},
+                "9:00|a|1\r\n\r\n\r\n10:00|b|2",
+                10,
+                0,
+                true,
+                "OL",
+                false,
+                {"2"}},
         DayCase{"LF lines make one line: one record of its first three fields",
-                "9:00|a|1\n10:00|b|2\n", 9, 0, true, "L", false, {"1\n10:00"}},
+                "9:00|a|1\n10:00|b|2\n",
+                9,
+                0,
+                true,
+                "L",
+                false,
+                {"1\n10:00"}},
         DayCase{"9:5 has started at 9:05", "9:5|a|1\r\n", 9, 5, true, "L", false, {"1"}},
         DayCase{"9:5 has not at 9:04", "9:5|a|1\r\n", 9, 4, true, "U", false, {}},
         DayCase{"09:05 at 9:05", "09:05|a|1\r\n", 9, 5, true, "L", false, {"1"}},
@@ -76,19 +118,42 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"a leading blank at 9:05", " 9:05|a|1\r\n", 9, 5, true, "L", false, {"1"}},
         DayCase{"a leading blank at 9:04", " 9:05|a|1\r\n", 9, 4, true, "U", false, {}},
         DayCase{"full-width digits read as digits",
-                "\xA3\xB9:\xA3\xB0\xA3\xB5|a|1\r\n", 9, 4, true, "U", false, {}},
+                "\xA3\xB9:\xA3\xB0\xA3\xB5|a|1\r\n",
+                9,
+                4,
+                true,
+                "U",
+                false,
+                {}},
         DayCase{"a full-width colon never ends the count: started even at midnight",
                 "9\xA3\xBA"
                 "05|a|1\r\n",
-                0, 0, true, "L", false, {"1"}},
-        DayCase{"24:00 never starts", "9:00|a|1\r\n24:00|b|2\r\n", 23, 59, true, "LU", false,
+                0,
+                0,
+                true,
+                "L",
+                false,
                 {"1"}},
+        DayCase{
+            "24:00 never starts", "9:00|a|1\r\n24:00|b|2\r\n", 23, 59, true, "LU", false, {"1"}},
         DayCase{"out of order: the first later start ends the count",
-                "10:00|a|1\r\n9:00|b|2\r\n", 9, 30, true, "UU", false, {}},
-        DayCase{"out of order at 10:00", "10:00|a|1\r\n9:00|b|2\r\n", 10, 0, true, "OL", false,
-                {"2"}},
-        DayCase{"a UTF-8 file: a field boundary lost, the rest read", kUtf8Day, 10, 0, true, "",
-                false, {"2"}}));
+                "10:00|a|1\r\n9:00|b|2\r\n",
+                9,
+                30,
+                true,
+                "UU",
+                false,
+                {}},
+        DayCase{
+            "out of order at 10:00", "10:00|a|1\r\n9:00|b|2\r\n", 10, 0, true, "OL", false, {"2"}},
+        DayCase{"a UTF-8 file: a field boundary lost, the rest read",
+                kUtf8Day,
+                10,
+                0,
+                true,
+                "",
+                false,
+                {"2"}}));
 
 TEST_F(MainWindowTest, ListsTheCourseNamesUpToTheFirstRoomZero) {
     WriteToday("9:00|数学|1\r\n10:00|语文 & 作文|2\r\n11:00|午休|0\r\n12:00|英语|4\r\n");
@@ -126,9 +191,9 @@ TEST_F(MainWindowTest, EntersEachClassOnceAtTheFirstTickInItsStartMinute) {
 }
 
 TEST_F(MainWindowTest, ReloadsWhenTheDayOfTheMonthChangesOnly) {
-    WriteSchedule(1, kGuideDay);                          // Monday
-    WriteSchedule(2, "8:00|周二的课|20000000\r\n");      // Tuesday
-    WriteSchedule(4, "8:00|周四的课|40000000\r\n");      // Thursday
+    WriteSchedule(1, kGuideDay);                     // Monday
+    WriteSchedule(2, "8:00|周二的课|20000000\r\n");  // Tuesday
+    WriteSchedule(4, "8:00|周四的课|40000000\r\n");  // Thursday
     clock_.SetTime(10, 0);
     ASSERT_TRUE(Open());
     EXPECT_EQ(EnteredRooms(), Rooms{"10000001"});
@@ -223,6 +288,55 @@ TEST_F(MainWindowTest, AWindowClosedWhileAnEntryWaitsIsLeftAlone) {
     OnClassTimer();
     EXPECT_EQ(EnteredRooms(), Rooms{"10000001"});
     EXPECT_EQ(ReadTestFile(SettingsPath()), "[Run]\r\nStart=true\r\nAutocheck=true\r\n");
+}
+
+// Courses through the day, one a minute, until the text holds size bytes.
+std::string CourseLines(size_t size) {
+    std::string text;
+    for (size_t i = 0; text.size() < size; ++i) {
+        const size_t minute = i % (24 * 60);
+        text += std::to_string(minute / 60) + ":" + std::to_string(minute % 60) + "|第" +
+                std::to_string(i + 1) + "节|" + std::to_string(10000000 + i) + "\r\n";
+    }
+    return text;
+}
+
+std::string RandomBytes(size_t size, bool zeros) {
+    std::string bytes(size, '\0');
+    unsigned state = 20261214;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+        if (!zeros && byte == 0) byte = '|';
+    }
+    return bytes;
+}
+
+TEST_F(MainWindowTest, HugeAndRandomFilesLoadWithoutStalling) {
+    clock_.SetTime(10, 0);
+    ASSERT_TRUE(Open());
+    struct File {
+        const char* what;
+        std::string bytes;
+    };
+    const File files[] = {
+        {"10 MB of course lines", CourseLines(10 * 1000 * 1000)},
+        {"10 MB of random bytes without a zero", RandomBytes(10 * 1000 * 1000, false)},
+        {"1 MB of random bytes", RandomBytes(1000 * 1000, true)},
+    };
+    for (const File& file : files) {
+        SCOPED_TRACE(file.what);
+        WriteToday(file.bytes);
+        lastDay = 0;  // the next tick reloads
+        const ULONGLONG start = GetTickCount64();
+        OnClassTimer();
+        const ULONGLONG elapsed = GetTickCount64() - start;
+        EXPECT_LT(elapsed, 5000u) << "the 10 MB file loads in well under a second here";
+        ASSERT_TRUE(List());
+        EXPECT_EQ(List()->ItemCount(), ListedRecordCount(schedule));
+        EXPECT_EQ(NoScheduleShown(), schedule.empty());
+        EXPECT_EQ(Badges().find_first_not_of("OLU"), std::string::npos);
+    }
 }
 
 TEST_F(MainWindowTest, ALessonFolderThatCannotBeMadeGivesAnEmptySchedule) {

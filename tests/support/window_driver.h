@@ -18,8 +18,7 @@ public:
     // excepted, and runs the action once, when it is found. Should the window
     // still be there 10 s later, it is sent WM_CLOSE, so that a failing test
     // does not hang.
-    WindowDriver(std::string className, std::string title, Action action,
-                 HWND except = nullptr);
+    WindowDriver(std::string className, std::string title, Action action, HWND except = nullptr);
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
     ~WindowDriver();
