@@ -1,24 +1,26 @@
 #include "framework/clock.h"
 
-#include <windows.h>
-
 namespace {
 
 LocalTime MachineLocalTime() {
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    LocalTime time;
-    time.year = now.wYear;
-    time.month = now.wMonth;
-    time.day = now.wDay;
-    time.weekday = now.wDayOfWeek;
-    time.hour = now.wHour;
-    time.minute = now.wMinute;
-    time.second = now.wSecond;
-    return time;
+    return LocalTimeOf(now);
 }
 
 }  // namespace
+
+LocalTime LocalTimeOf(const SYSTEMTIME& time) {
+    LocalTime local;
+    local.year = time.wYear;
+    local.month = time.wMonth;
+    local.day = time.wDay;
+    local.weekday = time.wDayOfWeek;
+    local.hour = time.wHour;
+    local.minute = time.wMinute;
+    local.second = time.wSecond;
+    return local;
+}
 
 LocalTime (*clock_detail::readLocalTime)() = MachineLocalTime;
 

@@ -1,6 +1,8 @@
 // The local date and time, as the program's timers and events see them.
 #pragma once
 
+#include <windows.h>
+
 struct LocalTime {
     int year = 0;
     int month = 0;    // 1 to 12
@@ -13,6 +15,9 @@ struct LocalTime {
 
 // The machine's local date and time now.
 LocalTime CurrentLocalTime();
+
+// The same date and time as Windows gives it.
+LocalTime LocalTimeOf(const SYSTEMTIME& time);
 
 namespace clock_detail {
 // Where CurrentLocalTime reads the time; tests replace it to set the

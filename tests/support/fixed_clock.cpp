@@ -35,13 +35,7 @@ void FixedClock::Set(int year, int month, int day, int hour, int minute, int sec
     ASSERT_TRUE(SystemTimeToFileTime(&time, &file) && FileTimeToSystemTime(&file, &checked))
         << "not a date and time: " << year << "-" << month << "-" << day << " " << hour << ":"
         << minute << ":" << second;
-    now_.year = checked.wYear;
-    now_.month = checked.wMonth;
-    now_.day = checked.wDay;
-    now_.weekday = checked.wDayOfWeek;
-    now_.hour = checked.wHour;
-    now_.minute = checked.wMinute;
-    now_.second = checked.wSecond;
+    now_ = LocalTimeOf(checked);
 }
 
 void FixedClock::SetTime(int hour, int minute, int second) {
