@@ -15,7 +15,12 @@ std::string FolderOfPath(const std::string& path) {
     return lastSlash == std::string::npos ? "" : path.substr(0, lastSlash);
 }
 
+std::string program_directory_detail::folderOverride;
+
 std::string ProgramDirectory() {
+    if (!program_directory_detail::folderOverride.empty()) {
+        return program_directory_detail::folderOverride;
+    }
     // Long paths are allowed beyond MAX_PATH; grow until the name fits.
     std::vector<char> buffer(MAX_PATH);
     for (;;) {

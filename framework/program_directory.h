@@ -9,6 +9,12 @@
 // double-byte character.
 std::string ProgramDirectory();
 
+namespace program_directory_detail {
+// When not empty, ProgramDirectory answers this folder instead: tests give
+// the program a folder of their own (tests/support/program_folder.h).
+extern std::string folderOverride;
+}  // namespace program_directory_detail
+
 // The folder part of a file path, by the same rule; empty when the path
 // holds no backslash.
 std::string FolderOfPath(const std::string& path);

@@ -199,6 +199,7 @@ void Form::PaintBackground(HDC dc) const {
     RECT client{};
     GetClientRect(window_, &client);
     FillSolid(dc, client, layout_.background);
+    if (layout_.border != kNoColour) FrameSolid(dc, client, layout_.border, 1);
 }
 
 HWND Form::FocusTarget() const {
@@ -207,8 +208,29 @@ HWND Form::FocusTarget() const {
         return lastFocus_;
     }
     if (Control* button = DefaultButton()) return button->handle();
-    HWND first = GetNextDlgTabItem(window_, nullptr, FALSE);
-    return IsDescendant(window_, first) ? first : nullptr;
+    return NextTabStop(nullptr, false);
+}
+
+HWND Form::NextTabStop(HWND from, bool backwards) const {
+    auto isTabStop = [](const Control& control) {
+        HWND window = control.handle();
+        return window && (GetWindowLongPtrA(window, GWL_STYLE) & WS_TABSTOP) &&
+               IsWindowVisible(window) && IsWindowEnabled(window);
+    };
+    const int count = static_cast<int>(controls_.size());
+    int at = -1;
+    for (int i = 0; i < count && from; ++i) {
+        if (controls_[static_cast<size_t>(i)]->handle() == from) at = i;
+    }
+    // From no control, the first (or last) one; the search goes round.
+    if (at < 0) at = backwards ? 0 : count - 1;
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((backwards ? at - step : at + step) % count + count) % count;
+        if (isTabStop(*controls_[static_cast<size_t>(i)])) {
+            return controls_[static_cast<size_t>(i)]->handle();
+        }
+    }
+    return nullptr;
 }
 
 Control* Form::DefaultButton() const {
@@ -282,6 +304,10 @@ void Form::SetVisible(bool visible) {
     } else {
         ShowWindow(window_, SW_HIDE);
     }
+}
+
+void Form::Minimise() {
+    if (window_ && IsWindowVisible(window_)) ShowWindow(window_, SW_MINIMIZE);
 }
 
 int Form::Left() const { return RectInParent(window_).left; }

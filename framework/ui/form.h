@@ -39,6 +39,8 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
     void Move(int left, int top, int width = kKeep, int height = kKeep);
+    // Minimises a window that is shown; a hidden one stays as it is.
+    void Minimise();
 
     // The pointer over the window and those controls that have none of their
     // own; null is the default arrow.
@@ -61,6 +63,10 @@ public:
         return dynamic_cast<T*>(FindControl(name));
     }
     Control* ControlById(int id) const;
+    // The control that Tab (or Shift+Tab, backwards) moves the focus to from
+    // this one, in the order of the layout's table; from none, the first
+    // (or last). Null when no control can take the focus.
+    HWND NextTabStop(HWND from, bool backwards) const;
     Control* ControlByHandle(HWND window) const;
 
     // The window of ours behind a handle, or null (also once it is destroyed).

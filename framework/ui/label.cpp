@@ -11,6 +11,7 @@ UINT LabelTextFormat(const ControlLayout& layout) {
     }
     // A single-line label keeps its line breaks only when it wraps.
     format |= layout.wordWrap ? DT_WORDBREAK : 0;
+    if (layout.centredVertically && !layout.wordWrap) format |= DT_SINGLELINE | DT_VCENTER;
     return format;
 }
 

@@ -1,6 +1,7 @@
 // A label: its caption in its font and text colour on its background,
 // drawn as given ("&" is an ordinary character), wrapped at words when the
-// layout says so, lines broken at CR LF.
+// layout says so, lines broken at CR LF; or as one line in the middle of its
+// height.
 #pragma once
 
 #include "framework/ui/control.h"

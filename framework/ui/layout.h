@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ enum class ControlKind {
     ShapeBox,     // a rectangle with a line and a fill; may hold other controls
     SuperButton,  // a flat push button with colours for its states
     Timer,        // no window: ticks every period milliseconds, 0 = stopped
+    GroupBox,     // a panel that holds other controls, drawn like a shape box
+    CheckBox,     // a box that the user ticks, with its caption beside it
+    TitleButton,  // a flat button that shows its caption as a title; no tab stop
+    ImageButton,  // a flat button that shows a picture; no tab stop
+    ListBox,      // a list of items, each with a text and a picture beside it
 };
 
 // No colour given: the control shows its parent's background there.
@@ -54,20 +60,26 @@ struct ControlLayout {
     FontLayout font;
     StateColours normal;
     StateColours hover;    // while the pointer is over it (buttons)
-    StateColours focused;  // while it has the keyboard focus (buttons)
+    StateColours focused;  // while it has the keyboard focus (buttons); the selected item (lists)
     COLORREF lineColour = kNoColour;
     int lineWidth = 0;
     COLORREF fillColour = kNoColour;
     TextAlign align = TextAlign::Left;
     bool wordWrap = false;
+    bool centredVertically = false;  // labels: one line, in the middle of the height
     bool handPointer = false;
     UINT period = 0;  // timers, milliseconds
+    // The PNG bytes of an image button's picture; they must outlive the layout.
+    std::string_view picture;
+    int itemHeight = 0;  // list boxes: the height of each item, pixels
 
     ControlEvent onClick = nullptr;
     ControlEvent onLeftButtonDown = nullptr;
     ControlEvent onPointerEnter = nullptr;
     ControlEvent onPointerLeave = nullptr;
     ControlEvent onTick = nullptr;
+    ControlEvent onChange = nullptr;      // check boxes: the user changed the tick
+    ItemEvent onItemActivated = nullptr;  // list boxes: an item double-clicked or Entered
 
     // The builder: ControlLayout::Make(kind, name).In(parent).At(...)...
     static ControlLayout Make(ControlKind kind, std::string name) {
@@ -126,12 +138,24 @@ struct ControlLayout {
         wordWrap = true;
         return *this;
     }
+    ControlLayout& CentredVertically() {
+        centredVertically = true;
+        return *this;
+    }
     ControlLayout& HandPointer() {
         handPointer = true;
         return *this;
     }
     ControlLayout& Period(UINT milliseconds) {
         period = milliseconds;
+        return *this;
+    }
+    ControlLayout& Picture(std::string_view pngBytes) {
+        picture = pngBytes;
+        return *this;
+    }
+    ControlLayout& ItemHeight(int pixels) {
+        itemHeight = pixels;
         return *this;
     }
     ControlLayout& OnClick(ControlEvent handler) {
@@ -154,6 +178,14 @@ struct ControlLayout {
         onTick = handler;
         return *this;
     }
+    ControlLayout& OnChange(ControlEvent handler) {
+        onChange = handler;
+        return *this;
+    }
+    ControlLayout& OnItemActivated(ItemEvent handler) {
+        onItemActivated = handler;
+        return *this;
+    }
 };
 
 enum class WindowFrame {
@@ -166,6 +198,8 @@ struct WindowLayout {
     int left = 0, top = 0, width = 0, height = 0;  // outer size, frame included
     WindowFrame frame = WindowFrame::Dialog;
     COLORREF background = RGB(255, 255, 255);
+    // A borderless window's frame: a line of this colour round its edge.
+    COLORREF border = kNoColour;
     bool topmost = false;
     bool visible = true;   // shown once its created event has run
     bool centred = false;  // placed in the middle of the primary screen instead of left, top

@@ -9,7 +9,7 @@ COLORREF PressedColour(COLORREF background) {
                darker(GetBValue(background)));
 }
 
-void SuperButton::Draw(const DRAWITEMSTRUCT& item) {
+StateColours SuperButton::DrawBackground(const DRAWITEMSTRUCT& item) const {
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
     const bool focused = (item.itemState & ODS_FOCUS) != 0;
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
@@ -23,9 +23,16 @@ void SuperButton::Draw(const DRAWITEMSTRUCT& item) {
     }
     COLORREF background = colours.background != kNoColour ? colours.background : BackgroundColour();
     if (pressed) background = PressedColour(background);
+    FillSolid(item.hDC, item.rcItem, background);
+    return colours;
+}
+
+void SuperButton::Draw(const DRAWITEMSTRUCT& item) {
+    const bool focused = (item.itemState & ODS_FOCUS) != 0;
+    const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+    const StateColours colours = DrawBackground(item);
 
     HDC dc = item.hDC;
-    FillSolid(dc, item.rcItem, background);
     SelectedObject font(dc, this->font());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, disabled ? GetSysColor(COLOR_GRAYTEXT) : colours.text);
@@ -46,6 +53,13 @@ void SuperButton::Notify(WORD code) {
 }
 
 bool SuperButton::Handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_LBUTTONDOWN && layout().onLeftButtonDown) {
+        // A press the button handled itself would keep the mouse captured
+        // after a drag the handler started.
+        Raise(layout().onLeftButtonDown);
+        result = 0;
+        return true;
+    }
     if (message == WM_GETDLGCODE) {
         // The focused button is the one Enter presses, as in dialog boxes.
         result = DLGC_BUTTON | (GetFocus() == window_ ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);

@@ -13,6 +13,7 @@ std::map<UINT_PTR, WindowDriver*>& Drivers() {
 struct Search {
     const std::string* className;
     const std::string* title;
+    HWND except;
     HWND found;
 };
 
@@ -22,7 +23,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM search) {
     char title[512] = {};
     GetClassNameA(window, className, sizeof(className));
     GetWindowTextA(window, title, sizeof(title));
-    if (IsWindowVisible(window) && *s->className == className &&
+    if (window != s->except && IsWindowVisible(window) && *s->className == className &&
         (s->title->empty() || *s->title == title)) {
         s->found = window;
         return FALSE;
@@ -32,14 +33,17 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM search) {
 
 }  // namespace
 
-HWND FindThreadWindow(const std::string& className, const std::string& title) {
-    Search search{&className, &title, nullptr};
+HWND FindThreadWindow(const std::string& className, const std::string& title, HWND except) {
+    Search search{&className, &title, except, nullptr};
     EnumThreadWindows(GetCurrentThreadId(), MatchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
-WindowDriver::WindowDriver(std::string className, std::string title, Action action)
-    : className_(std::move(className)), title_(std::move(title)), action_(std::move(action)) {
+WindowDriver::WindowDriver(std::string className, std::string title, Action action, HWND except)
+    : className_(std::move(className)),
+      title_(std::move(title)),
+      action_(std::move(action)),
+      except_(except) {
     timer_ = SetTimer(nullptr, 0, 10, Tick);
     Drivers()[timer_] = this;
 }
@@ -56,7 +60,7 @@ void CALLBACK WindowDriver::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
 
 void WindowDriver::OnTick() {
     if (!ran_) {
-        HWND window = FindThreadWindow(className_, title_);
+        HWND window = FindThreadWindow(className_, title_, except_);
         if (!window) return;
         ran_ = true;
         window_ = window;

@@ -14,10 +14,11 @@ public:
     using Action = std::function<void(HWND window)>;
 
     // Looks every 10 ms for a visible top-level window of this thread with
-    // that class and title (an empty title matches any) and runs the action
-    // once, when it is found. Should the window still be there 10 s later, it
-    // is sent WM_CLOSE, so that a failing test does not hang.
-    WindowDriver(std::string className, std::string title, Action action);
+    // that class and title (an empty title matches any), other than the one
+    // excepted, and runs the action once, when it is found. Should the window
+    // still be there 10 s later, it is sent WM_CLOSE, so that a failing test
+    // does not hang.
+    WindowDriver(std::string className, std::string title, Action action, HWND except = nullptr);
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
     ~WindowDriver();
@@ -31,6 +32,7 @@ private:
     std::string className_;
     std::string title_;
     Action action_;
+    HWND except_;
     UINT_PTR timer_ = 0;
     bool ran_ = false;
     HWND window_ = nullptr;
@@ -38,5 +40,6 @@ private:
 };
 
 // The first visible top-level window of this thread with that class and
-// title (an empty title matches any), or null.
-HWND FindThreadWindow(const std::string& className, const std::string& title);
+// title (an empty title matches any), other than the one excepted, or null.
+HWND FindThreadWindow(const std::string& className, const std::string& title,
+                      HWND except = nullptr);
