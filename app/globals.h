@@ -30,3 +30,11 @@ extern int32_t lastLessonIndex;
 // The day of the month at the class tick's last reload; 0 at start, so that
 // the first tick reloads.
 extern int32_t lastDay;
+
+// Makes the globals that start-up needs: an empty schedule, the tray icon
+// (with its "TaskbarCreated" message registered) and an empty badge group.
+void InitGlobals();
+// Releases them when the program ends: the message window's texts, the
+// schedule, the tray icon (whose destructor removes the icon once more) and
+// the badge group with its bitmaps.
+void FreeGlobals();

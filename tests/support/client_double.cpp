@@ -3,19 +3,11 @@
 #include "tests/doubles/classroom_client/protocol.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/wait_for.h"
 
 namespace {
 
 constexpr DWORD kStartTimeoutMs = 20000;
-constexpr DWORD kPollMs = 10;
-
-// Sleeps a little, answering meanwhile the messages other threads send to
-// this one's windows: the double's window changes may wait on them.
-void Pause() {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_SENDMESSAGE);
-    MSG msg;
-    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-}
 
 bool EventIs(const std::string& event, const std::string& words) {
     return event.compare(0, words.size(), words) == 0 &&
@@ -41,7 +33,7 @@ bool ClientDouble::Start(const std::string& scenario) {
     const ULONGLONG end = GetTickCount64() + kStartTimeoutMs;
     while (Events("ready").empty()) {
         if (!process_.running() || GetTickCount64() >= end) return false;
-        Pause();
+        PauseBriefly();
     }
     control_ = FindWindowExA(HWND_MESSAGE, nullptr, client_double::kControlClass,
                              std::to_string(process_.id()).c_str());
@@ -99,7 +91,7 @@ std::vector<ClientLogLine> ClientDouble::WaitForEvents(const std::string& words,
     for (;;) {
         std::vector<ClientLogLine> found = Events(words);
         if (found.size() >= count || GetTickCount64() >= end) return found;
-        Pause();
+        PauseBriefly();
     }
 }
 
