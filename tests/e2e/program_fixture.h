@@ -18,11 +18,9 @@
 #include "tests/support/wait_for.h"
 #include "toolkit/windows/files.h"
 
-// The program's window titles and its guide's name.
-inline constexpr char kMainTitle[] = "Morvane";
+// The start-up's message titles and the guide's name.
 inline constexpr char kErrorTitle[] = "错误";
 inline constexpr char kGuideTitle[] = "帮助说明";
-inline constexpr char kCloseTitle[] = "是否关闭？";
 inline constexpr char kGuideName[] = "课程表如何使用？.txt";
 
 // Waits for a program or message window; generous, for a loaded machine.
@@ -62,47 +60,12 @@ protected:
     // Answers a message window with its button of that caption and waits for
     // the window to go.
     void Answer(HWND message, const std::string& caption) {
-        ASSERT_TRUE(ClickButton(message, caption)) << "no button " << caption;
-        EXPECT_TRUE(WaitFor([&] { return !IsWindow(message); }, kWindowTimeoutMs));
+        EXPECT_TRUE(program_.Answer(message, caption, kWindowTimeoutMs)) << caption;
     }
 
-    // Closes the main window with the close button, confirms with OK and
-    // waits for the program to end; its exit code.
+    // Closes with the close button and OK; the program's exit code.
     DWORD CloseWithOk(HWND mainWindow) {
-        PostLeftClick(CloseButtonOf(mainWindow));
-        HWND question = program_.WaitForWindow(kCloseTitle, kWindowTimeoutMs);
-        EXPECT_NE(question, nullptr) << program_.VisibleWindows();
-        if (question) Answer(question, "确定");
-        return program_.WaitForExit(kWindowTimeoutMs);
-    }
-
-    // The main window's close button: the right one of the title bar's two
-    // picture buttons, which have no caption.
-    static HWND CloseButtonOf(HWND mainWindow) {
-        HWND rightmost = nullptr;
-        LONG right = LONG_MIN;
-        for (HWND button : FindDescendants(mainWindow, "Button")) {
-            char caption[64] = {};
-            GetWindowTextA(button, caption, sizeof(caption));
-            RECT rect{};
-            GetWindowRect(button, &rect);
-            if (caption[0] == '\0' && rect.right > right) {
-                right = rect.right;
-                rightmost = button;
-            }
-        }
-        return rightmost;
-    }
-
-    // The text of the message window's label.
-    static std::string MessageText(HWND message) {
-        std::vector<HWND> labels = FindDescendants(message, "Static");
-        for (HWND label : labels) {
-            char text[1024] = {};
-            GetWindowTextA(label, text, sizeof(text));
-            if (text[0] != '\0') return text;
-        }
-        return "";
+        return program_.CloseWithOk(mainWindow, kWindowTimeoutMs);
     }
 
     // The URLs the double received, in order.

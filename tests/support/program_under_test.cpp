@@ -123,6 +123,40 @@ int ProgramUnderTest::WindowCount() const {
     return count;
 }
 
+bool ProgramUnderTest::Answer(HWND message, const std::string& caption, DWORD timeoutMs) const {
+    return ClickButton(message, caption) && WaitFor([&] { return !IsWindow(message); }, timeoutMs);
+}
+
+DWORD ProgramUnderTest::CloseWithOk(HWND mainWindow, DWORD timeoutMs) {
+    PostLeftClick(CloseButtonOf(mainWindow));
+    HWND question = WaitForWindow(kCloseTitle, timeoutMs);
+    if (question) Answer(question, "确定", timeoutMs);
+    return WaitForExit(timeoutMs);
+}
+
+HWND CloseButtonOf(HWND mainWindow) {
+    HWND rightmost = nullptr;
+    LONG right = LONG_MIN;
+    for (HWND button : FindDescendants(mainWindow, "Button")) {
+        RECT rect{};
+        GetWindowRect(button, &rect);
+        if (TextOf(button).empty() && rect.right > right) {
+            right = rect.right;
+            rightmost = button;
+        }
+    }
+    return rightmost;
+}
+
+std::string MessageTextOf(HWND message) {
+    // The shape boxes round the buttons are labels without text.
+    for (HWND label : FindDescendants(message, "Static")) {
+        const std::string text = TextOf(label);
+        if (!text.empty()) return text;
+    }
+    return "";
+}
+
 HWND FindDescendant(HWND window, const std::string& className, const std::string& text) {
     for (HWND child : DescendantsOf(window)) {
         if (ClassIs(child, className) && TextOf(child) == text) return child;

@@ -10,8 +10,11 @@
 
 #include "tests/support/child_process.h"
 
-// The class of every window the program makes from a layout.
+// The class of every window the program makes from a layout, and the titles
+// of its main window and of its close confirmation.
 inline constexpr char kProgramWindowClass[] = "MorvaneWindow";
+inline constexpr char kMainTitle[] = "Morvane";
+inline constexpr char kCloseTitle[] = "是否关闭？";
 
 class ProgramUnderTest {
 public:
@@ -39,6 +42,13 @@ public:
     // Every window of the process, top-level (hidden too) and children.
     int WindowCount() const;
 
+    // Answers a message window with its button of that caption; true once
+    // the window has gone.
+    bool Answer(HWND message, const std::string& caption, DWORD timeoutMs) const;
+    // Clicks the main window's close button, confirms with OK and waits for
+    // the program to end; its exit code, or STILL_ACTIVE.
+    DWORD CloseWithOk(HWND mainWindow, DWORD timeoutMs);
+
     // Waits for the program to end by itself; its exit code, or STILL_ACTIVE.
     DWORD WaitForExit(DWORD timeoutMs) { return process_.WaitForExit(timeoutMs); }
     bool running() const { return process_.running(); }
@@ -60,6 +70,12 @@ private:
 HWND FindDescendant(HWND window, const std::string& className, const std::string& text);
 // Every descendant of window with that class, in enumeration order.
 std::vector<HWND> FindDescendants(HWND window, const std::string& className);
+
+// The main window's close button: the right one of the title bar's two
+// picture buttons, which have no caption.
+HWND CloseButtonOf(HWND mainWindow);
+// The text of a message window's label.
+std::string MessageTextOf(HWND message);
 
 // A left click as the mouse gives it (move, press, release), posted to the
 // control at a point of its client area; the centre when none is given.
