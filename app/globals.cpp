@@ -10,3 +10,6 @@ HBITMAP upcomingBadge = nullptr;
 std::vector<ScheduleRecord> schedule;
 int32_t lastLessonIndex = 0;
 int32_t lastDay = 0;
+
+int32_t signedIn = 0;
+HWND classroomWindow = nullptr;

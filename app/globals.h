@@ -30,3 +30,10 @@ extern int32_t lastLessonIndex;
 // The day of the month at the class tick's last reload; 0 at start, so that
 // the first tick reloads.
 extern int32_t lastDay;
+
+// The sign-in's mark: 1 once the classroom window has been clicked, 0 again
+// when that window is seen hidden or destroyed.
+extern int32_t signedIn;
+// The classroom window of the last lookup, 0 when none was found; kept
+// while the mark is set.
+extern HWND classroomWindow;
