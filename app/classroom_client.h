@@ -17,6 +17,10 @@ inline constexpr char kClientLoginTitle[] = "登录 - 腾讯课堂";
 // The client's window that must be closed before a course is opened.
 inline constexpr char kClientMainTitle[] = "腾讯课堂";
 
+// The name of the element of the classroom window's accessible tree that
+// the student clicks to sign in, compared byte for byte.
+inline constexpr char kSignInElementName[] = "签到";
+
 // The URL scheme the client registers with the shell for opening courses.
 inline constexpr char kCourseUrlScheme[] = "txedu";
 

@@ -13,6 +13,9 @@ std::vector<ScheduleRecord> schedule;
 int32_t lastLessonIndex = 0;
 int32_t lastDay = 0;
 
+int32_t signedIn = 0;
+HWND classroomWindow = nullptr;
+
 void InitGlobals() {
     schedule.clear();
     trayIcon = std::make_unique<TrayIcon>();

@@ -31,6 +31,13 @@ extern int32_t lastLessonIndex;
 // the first tick reloads.
 extern int32_t lastDay;
 
+// The sign-in's mark: 1 once the classroom window has been clicked, 0 again
+// when that window is seen hidden or destroyed.
+extern int32_t signedIn;
+// The classroom window of the last lookup, 0 when none was found; kept
+// while the mark is set.
+extern HWND classroomWindow;
+
 // Makes the globals that start-up needs: an empty schedule, the tray icon
 // (with its "TaskbarCreated" message registered) and an empty badge group.
 void InitGlobals();

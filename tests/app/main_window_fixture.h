@@ -70,6 +70,8 @@ protected:
         schedule.clear();
         lastLessonIndex = 0;
         lastDay = 0;
+        signedIn = 0;
+        classroomWindow = nullptr;
     }
 
     void TearDown() override {

@@ -10,86 +10,21 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "framework/automation.h"
 #include "framework/events.h"
+#include "tests/benchmarks/benchmark_tree.h"
 #include "tests/doubles/accessible_tree.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_window.h"
-#include "toolkit/accessibility/acc_object.h"
 #include "toolkit/accessibility/element_listing.h"
 
 namespace {
 
-constexpr int kDepth = 6;
-constexpr int kObjectsPerContainer = 3;
-constexpr int kSimplePerContainer = 5;
 constexpr int kSingleCalls = 300;
-
-double NowMs() {
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// Fills the levels in breadth-first order until the tree holds the number of
-// elements asked for; each container has three objects and five simple
-// children, and the sixth level has no children.
-std::string Description(int elements, int& objects, int& deepest) {
-    struct Pending {
-        std::string marks;
-        int depth;
-    };
-    // Written depth-first, as the format wants, from a breadth-first plan.
-    struct Planned {
-        bool object;
-        int depth;
-        std::vector<int> children;
-    };
-    std::vector<Planned> plan{{true, 0, {}}};
-    std::deque<int> open{0};
-    int placed = 0;
-    objects = 0;
-    deepest = 0;
-    while (!open.empty() && placed < elements) {
-        const int container = open.front();
-        open.pop_front();
-        if (plan[container].depth >= kDepth) continue;
-        for (int i = 0; i < kObjectsPerContainer + kSimplePerContainer && placed < elements; ++i) {
-            const bool object = i < kObjectsPerContainer;
-            plan.push_back({object, plan[container].depth + 1, {}});
-            const int node = static_cast<int>(plan.size()) - 1;
-            plan[container].children.push_back(node);
-            if (object) {
-                open.push_back(node);
-                ++objects;
-            }
-            deepest = std::max(deepest, plan[node].depth);
-            ++placed;
-        }
-    }
-    std::string text = "object name=课堂 role=9 box=0,0,1280,800\n";
-    std::vector<int> stack(plan[0].children.rbegin(), plan[0].children.rend());
-    while (!stack.empty()) {
-        const int node = stack.back();
-        stack.pop_back();
-        const Planned& p = plan[node];
-        text += std::string(static_cast<size_t>(p.depth), '>');
-        text += p.object ? " object role=20" : " simple role=43";
-        text += " name=元素" + std::to_string(node) +
-                " state=" + std::to_string(node % 3 ? 0 : 0x100000);
-        text += " box=" + std::to_string(node % 1280) + "," + std::to_string(node % 800) + ",80,31";
-        text += " action=按下 value=v" + std::to_string(node) + "\n";
-        stack.insert(stack.end(), p.children.rbegin(), p.children.rend());
-    }
-    return text;
-}
 
 struct Listing {
     size_t listed = 0;
@@ -117,40 +52,13 @@ void PrintListing(const char* where, const Listing& listing, long calls, long qu
         static_cast<double>(queries) / static_cast<double>(listing.listed));
 }
 
-// One cross-process call, timed as the mean of many: directly through
-// IAccessible, and late-bound by name through IDispatch.
-void TimeSingleCalls(HWND window, double& directMs, double& lateBoundMs) {
-    AccObject root;
-    root.FromWindow(window);
-    AccHolder parent, own;
-    root.RawObjects(parent, own);
-    IAccessible* accessible = own.accessible();
-    VARIANT self;
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    double start = NowMs();
-    for (int i = 0; i < kSingleCalls; ++i) {
-        BSTR name = nullptr;
-        accessible->get_accName(self, &name);
-        SysFreeString(name);
-    }
-    directMs = (NowMs() - start) / kSingleCalls;
-    start = NowMs();
-    for (int i = 0; i < kSingleCalls; ++i) {
-        Variant answer;
-        InvokeByName(accessible, L"accName", DISPATCH_PROPERTYGET, {Variant::Int(CHILDID_SELF)},
-                     &answer);
-    }
-    lateBoundMs = (NowMs() - start) / kSingleCalls;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int elements = argc > 1 ? std::atoi(argv[1]) : 2000;
     if (FAILED(CoInitialize(nullptr))) return 1;
     int objects = 0, deepest = 0;
-    const std::string description = Description(elements, objects, deepest);
+    const std::string description = BenchmarkTreeDescription(elements, objects, deepest);
     std::printf("tree: %d elements below the window, %d of them full objects, %d levels deep\n",
                 elements, objects, deepest);
 
@@ -175,7 +83,7 @@ int main(int argc, char** argv) {
     }
 
     double directMs = 0, lateBoundMs = 0;
-    TimeSingleCalls(remote, directMs, lateBoundMs);
+    TimeSingleCalls(remote, kSingleCalls, directMs, lateBoundMs);
     std::printf(
         "one cross-process call: %.3f ms directly through IAccessible, %.3f ms late-bound by "
         "name\n",

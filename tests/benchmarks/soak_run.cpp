@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
 
     std::printf("soak: %.1f min, the classroom window up and down every %.1f s\n", minutes,
                 cycleMs / 1000.0);
-    std::printf("Linux process: %s\n", linuxProcess.empty() ? "not found" : linuxProcess.c_str() + 2);
+    std::printf("Linux process: %s\n",
+                linuxProcess.empty() ? "not found" : linuxProcess.c_str() + 2);
     std::printf("%-6s %7s %7s %9s %7s %8s %12s %9s %9s\n", "", "seconds", "cycles", "sign-ins",
                 "clicks", "windows", "working set", "VmRSS", "VmData");
     std::printf("%-6s %7s %7s %9s %7s %8s %12s %9s %9s\n", "", "", "", "", "", "", "MB", "kB",
@@ -149,6 +150,10 @@ int main(int argc, char** argv) {
     const ULONGLONG end = start + static_cast<ULONGLONG>(minutes * 60000);
     ULONGLONG nextReport = GetTickCount64() + 30000;
     int cycles = 0;
+    // The first sign-in loads what the accessibility calls need, once; the
+    // growth that matters is the one after it.
+    Figures warm;
+    bool warmed = false;
     while (GetTickCount64() < end && program.running()) {
         // Up for half a cycle, or until the prompt has been answered and a
         // moment more; then down for the other half, long enough for the
@@ -163,7 +168,12 @@ int main(int argc, char** argv) {
         WaitFor([&] { return GetTickCount64() - down >= cycleMs / 2; }, cycleMs);
         ++cycles;
         if (GetTickCount64() >= nextReport) {
-            Print("", measure(cycles));
+            const Figures now = measure(cycles);
+            Print("", now);
+            if (!warmed) {
+                warm = now;
+                warmed = true;
+            }
             nextReport += 30000;
         }
     }

@@ -143,6 +143,11 @@ enum AccMisbehaviour : unsigned {
     // no two hand-outs are the same object (a loop is then endless and
     // cannot be told by identity).
     kAccFreshObjects = 4,
+    // Every call (QueryInterface too) first dispatches the messages waiting
+    // in the serving thread's queue, as COM's modal loop does on Windows for
+    // a caller waiting on another process; an in-process caller's posted
+    // messages and timer ticks then run inside its calls.
+    kAccDispatchMessages = 8,
 };
 
 // What a control message asks for; the members' own counts come first.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/ansi.h"
+#include "framework/events.h"
 #include "tests/doubles/accessible_tree_core.h"
 #include "toolkit/accessibility/accessible_ids.h"
 
@@ -54,6 +55,7 @@ ULONG TreeComObject::CountedRelease() {
 }
 
 bool TreeComObject::Begin(AccMember member, HRESULT* result) {
+    if (core_ && (core_->misbehaviour & kAccDispatchMessages)) ProcessEvents();
     if (!core_) {
         *result = RPC_E_DISCONNECTED;
         return false;
