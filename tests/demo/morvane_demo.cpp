@@ -32,8 +32,8 @@ constexpr char kScenario[] =
     "window main main 80 80 400 300\n"
     "show main\n"
     "close main hide\n"
-    "window room classroom 560 120 600 420\n"
-    "element room 760 420 120 40 签到\n"
+    "window room classroom 930 120 330 300\n"
+    "element room 1010 330 120 40 签到\n"
     "on-url after 1000 show room\n";
 
 // GBK, like every text of the program; scripts/demo turns it into UTF-8.
