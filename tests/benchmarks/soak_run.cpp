@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     WriteTestFile(folder.file("课程表如何使用？.txt"), "guide");
     RegisteredUrlScheme scheme(kCourseUrlScheme, ClientUrlCommand());
     ClientDouble client(clientFolder.path());
-    if (!client.Start(kScenario)) {
+    // The double outlives the run, whose end it must not decide.
+    if (!client.Start(kScenario, static_cast<unsigned>(minutes * 60) + 120)) {
         std::printf("the client double did not start\n%s", client.LogText().c_str());
         return 1;
     }
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
     // growth that matters is the one after it.
     Figures warm;
     bool warmed = false;
-    while (GetTickCount64() < end && program.running()) {
+    while (GetTickCount64() < end && program.running() && client.running()) {
         // Up for half a cycle, or until the prompt has been answered and a
         // moment more; then down for the other half, long enough for the
         // program's once-a-second tick to see it gone.
@@ -179,11 +180,23 @@ int main(int argc, char** argv) {
     }
     const Figures last = measure(cycles);
     Print("end", last);
+    if (!program.running() || !client.running()) {
+        std::printf("the run was cut short: %s ended\n",
+                    program.running() ? "the client double" : "morvane.exe");
+        return 1;
+    }
     std::printf(
         "growth: working set %+.1f MB, VmRSS %+ld kB, VmData %+ld kB, windows %+d over "
         "%d cycles\n",
         last.workingSetMb - first.workingSetMb, last.rssKb - first.rssKb,
         last.dataKb - first.dataKb, last.windows - first.windows, cycles);
+    if (warmed) {
+        std::printf(
+            "after the first report: working set %+.1f MB, VmRSS %+ld kB, VmData %+ld kB, "
+            "windows %+d over %d cycles\n",
+            last.workingSetMb - warm.workingSetMb, last.rssKb - warm.rssKb,
+            last.dataKb - warm.dataKb, last.windows - warm.windows, cycles - warm.cycles);
+    }
 
     const ULONGLONG closing = GetTickCount64();
     const DWORD code = program.CloseWithOk(main, kTimeoutMs);

@@ -89,7 +89,8 @@ bool RunDemo(const std::string& folder, DWORD stayMs) {
     if (!scheme.registered()) return Fail("cannot register the client's URL scheme");
     ScratchFolder clientFolder("morvane-demo-client");
     ClientDouble client(clientFolder.path());
-    if (!client.Start(kScenario)) return Fail("the client double did not start");
+    if (!client.Start(kScenario, stayMs / 1000 + 120))
+        return Fail("the client double did not start");
     Say("the classroom client double (TXEDU.exe) runs, logged in");
 
     ProgramUnderTest program(folder);

@@ -21,13 +21,14 @@ int64_t ClientClockMs() { return client_double::ClockMs(); }
 ClientDouble::ClientDouble(const std::string& folder)
     : folder_(folder), logPath_(folder + "\\client.log") {}
 
-bool ClientDouble::Start(const std::string& scenario) {
+bool ClientDouble::Start(const std::string& scenario, unsigned lifetimeSeconds) {
     Stop();
     const std::string scenarioPath = folder_ + "\\client-scenario.txt";
     DeleteFileA(logPath_.c_str());
     if (!WriteTestFile(scenarioPath, scenario)) return false;
-    const std::string command = "\"" + TestBinary("TXEDU.exe") + "\" --log \"" + logPath_ +
-                                "\" --scenario \"" + scenarioPath + "\"";
+    std::string command = "\"" + TestBinary("TXEDU.exe") + "\" --log \"" + logPath_ +
+                          "\" --scenario \"" + scenarioPath + "\"";
+    if (lifetimeSeconds > 0) command += " --lifetime " + std::to_string(lifetimeSeconds);
     if (!process_.Start(command)) return false;
 
     const ULONGLONG end = GetTickCount64() + kStartTimeoutMs;
