@@ -37,3 +37,11 @@ extern int32_t signedIn;
 // The classroom window of the last lookup, 0 when none was found; kept
 // while the mark is set.
 extern HWND classroomWindow;
+
+// Makes the globals that start-up needs: an empty schedule, the tray icon
+// (with its "TaskbarCreated" message registered) and an empty badge group.
+void InitGlobals();
+// Releases them when the program ends: the message window's texts, the
+// schedule, the tray icon (whose destructor removes the icon once more) and
+// the badge group with its bitmaps.
+void FreeGlobals();

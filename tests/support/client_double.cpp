@@ -3,19 +3,11 @@
 #include "tests/doubles/classroom_client/protocol.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/wait_for.h"
 
 namespace {
 
 constexpr DWORD kStartTimeoutMs = 20000;
-constexpr DWORD kPollMs = 10;
-
-// Sleeps a little, answering meanwhile the messages other threads send to
-// this one's windows: the double's window changes may wait on them.
-void Pause() {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_SENDMESSAGE);
-    MSG msg;
-    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-}
 
 bool EventIs(const std::string& event, const std::string& words) {
     return event.compare(0, words.size(), words) == 0 &&
@@ -29,19 +21,20 @@ int64_t ClientClockMs() { return client_double::ClockMs(); }
 ClientDouble::ClientDouble(const std::string& folder)
     : folder_(folder), logPath_(folder + "\\client.log") {}
 
-bool ClientDouble::Start(const std::string& scenario) {
+bool ClientDouble::Start(const std::string& scenario, unsigned lifetimeSeconds) {
     Stop();
     const std::string scenarioPath = folder_ + "\\client-scenario.txt";
     DeleteFileA(logPath_.c_str());
     if (!WriteTestFile(scenarioPath, scenario)) return false;
-    const std::string command = "\"" + TestBinary("TXEDU.exe") + "\" --log \"" + logPath_ +
-                                "\" --scenario \"" + scenarioPath + "\"";
+    std::string command = "\"" + TestBinary("TXEDU.exe") + "\" --log \"" + logPath_ +
+                          "\" --scenario \"" + scenarioPath + "\"";
+    if (lifetimeSeconds > 0) command += " --lifetime " + std::to_string(lifetimeSeconds);
     if (!process_.Start(command)) return false;
 
     const ULONGLONG end = GetTickCount64() + kStartTimeoutMs;
     while (Events("ready").empty()) {
         if (!process_.running() || GetTickCount64() >= end) return false;
-        Pause();
+        PauseBriefly();
     }
     control_ = FindWindowExA(HWND_MESSAGE, nullptr, client_double::kControlClass,
                              std::to_string(process_.id()).c_str());
@@ -99,7 +92,7 @@ std::vector<ClientLogLine> ClientDouble::WaitForEvents(const std::string& words,
     for (;;) {
         std::vector<ClientLogLine> found = Events(words);
         if (found.size() >= count || GetTickCount64() >= end) return found;
-        Pause();
+        PauseBriefly();
     }
 }
 

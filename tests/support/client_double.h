@@ -30,7 +30,9 @@ public:
 
     // Starts the double with the scenario's commands (one a line) and returns
     // once it has run them; false when it did not start or a command failed.
-    bool Start(const std::string& scenario);
+    // The double ends by itself after lifetimeSeconds (0: its own default of
+    // three minutes).
+    bool Start(const std::string& scenario, unsigned lifetimeSeconds = 0);
     // Ends the double.
     void Stop();
 

@@ -1,9 +1,10 @@
 // A stand-in for the classroom client, built as TXEDU.exe, for tests that
 // drive the program against it as a separate process.
 //
-//   TXEDU.exe --log FILE [--scenario FILE]
+//   TXEDU.exe --log FILE [--scenario FILE] [--lifetime SECONDS]
 //       Runs as the client until it is ended, or given the command "quit",
-//       or for at most three minutes. Every event is appended to FILE.
+//       or for at most SECONDS (three minutes by default), so that a
+//       forgotten double does not linger. Every event is appended to FILE.
 //   TXEDU.exe --url URL
 //       How the shell starts it for the course URL scheme: hands the URL to
 //       the running double, which logs it, and exits (1 when none runs).
@@ -67,7 +68,7 @@
 
 namespace {
 
-constexpr UINT kLifetimeMs = 3 * 60 * 1000;  // a forgotten double does not linger
+constexpr UINT kDefaultLifetimeMs = 3 * 60 * 1000;
 
 bool SendCommand(HWND control, const std::string& command) {
     LRESULT reply = 0;
@@ -102,14 +103,14 @@ bool RunScenario(Client& client, const std::string& path) {
     return true;
 }
 
-int RunWindows(const std::string& scenarioPath) {
+int RunWindows(const std::string& scenarioPath, UINT lifetimeMs) {
     Client client;
     if (!client.Start()) {
         Log().Write("error cannot make the control window");
         return 3;
     }
     if (!scenarioPath.empty() && !RunScenario(client, scenarioPath)) return 2;
-    SetTimer(nullptr, 0, kLifetimeMs, nullptr);
+    SetTimer(nullptr, 0, lifetimeMs, nullptr);
     Log().Write("ready");
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
@@ -121,7 +122,7 @@ int RunWindows(const std::string& scenarioPath) {
     return 0;
 }
 
-int RunClient(const std::string& logPath, const std::string& scenarioPath) {
+int RunClient(const std::string& logPath, const std::string& scenarioPath, UINT lifetimeMs) {
     if (!Log().Open(logPath)) return 3;
     Log().Write("started " + std::to_string(GetCurrentProcessId()));
     // The virtual display's pointer rests at its centre, and a window shown
@@ -131,7 +132,7 @@ int RunClient(const std::string& logPath, const std::string& scenarioPath) {
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     // The accessible trees are COM objects of this thread's apartment.
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 3;
-    const int code = RunWindows(scenarioPath);
+    const int code = RunWindows(scenarioPath, lifetimeMs);
     CoUninitialize();
     return code;
 }
@@ -140,6 +141,7 @@ int RunClient(const std::string& logPath, const std::string& scenarioPath) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     std::string logPath, scenarioPath;
+    UINT lifetimeMs = kDefaultLifetimeMs;
     for (int i = 1; i < __argc; ++i) {
         const std::string argument = __argv[i];
         if (argument == "--url" && i + 1 < __argc) return HandOverUrl(i + 1, __argc, __argv);
@@ -147,10 +149,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
             logPath = __argv[++i];
         } else if (argument == "--scenario" && i + 1 < __argc) {
             scenarioPath = __argv[++i];
+        } else if (argument == "--lifetime" && i + 1 < __argc) {
+            const long seconds = std::strtol(__argv[++i], nullptr, 10);
+            if (seconds <= 0 || seconds > 24 * 60 * 60) return 2;
+            lifetimeMs = static_cast<UINT>(seconds) * 1000;
         } else {
             return 2;
         }
     }
     if (logPath.empty()) return 2;
-    return RunClient(logPath, scenarioPath);
+    return RunClient(logPath, scenarioPath, lifetimeMs);
 }
