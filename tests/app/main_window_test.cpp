@@ -242,25 +242,19 @@ TEST_F(MainWindowTest, ThePointerIsTheHandOverTheSwitchesAndTheAboutLabelOnly) {
     ASSERT_TRUE(window);
     HCURSOR hand = LoadCursor(nullptr, IDC_HAND);
     HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
-    auto shownOver = [](HWND control) {
-        SetCursor(nullptr);
-        SendMessageA(control, WM_SETCURSOR, reinterpret_cast<WPARAM>(control),
-                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-        return GetCursor();
-    };
     for (const char* name : {kAutoSignInBox, kAutoEnterBox, kAboutLabel}) {
         SCOPED_TRACE(name);
         HWND control = HandleOf(name);
-        EXPECT_EQ(shownOver(control), arrow);
+        EXPECT_EQ(CursorShownOver(control), arrow);
         PostMessageA(control, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
         ProcessEvents();
         EXPECT_EQ(window->MousePointer(), hand);
-        EXPECT_EQ(shownOver(control), hand);
-        EXPECT_EQ(shownOver(window->handle()), hand) << "the window's own pointer";
+        EXPECT_EQ(CursorShownOver(control), hand);
+        EXPECT_EQ(CursorShownOver(window->handle()), hand) << "the window's own pointer";
         PostMessageA(control, WM_MOUSELEAVE, 0, 0);
         ProcessEvents();
         EXPECT_EQ(window->MousePointer(), nullptr);
-        EXPECT_EQ(shownOver(control), arrow);
+        EXPECT_EQ(CursorShownOver(control), arrow);
     }
     PostMessageA(HandleOf(kScheduleBox), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     ProcessEvents();

@@ -77,3 +77,10 @@ void PumpMessagesFor(DWORD milliseconds) {
         }
     }
 }
+
+HCURSOR CursorShownOver(HWND window) {
+    SetCursor(nullptr);
+    SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+}

@@ -54,3 +54,7 @@ private:
 
 // Dispatches this thread's messages for about the given time.
 void PumpMessagesFor(DWORD milliseconds);
+
+// The pointer that the window shows when Windows asks it which one to show,
+// as for a mouse move over its client area (null when it sets none).
+HCURSOR CursorShownOver(HWND window);

@@ -209,20 +209,14 @@ TEST_F(FormTest, ShowsTheHandOverItsOwnControlsAndTheWindowsPointerOverTheOthers
     ASSERT_TRUE(form);
     HCURSOR hand = LoadCursor(nullptr, IDC_HAND);
     HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
-    auto pointerOver = [](HWND control) {
-        SetCursor(nullptr);
-        SendMessageA(control, WM_SETCURSOR, reinterpret_cast<WPARAM>(control),
-                     MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-        return GetCursor();
-    };
     HWND button = form->FindControl("按钮")->handle();
     HWND label = form->FindControl("标签")->handle();
-    EXPECT_EQ(pointerOver(button), hand);
-    EXPECT_EQ(pointerOver(label), arrow);
+    EXPECT_EQ(CursorShownOver(button), hand);
+    EXPECT_EQ(CursorShownOver(label), arrow);
     form->SetMousePointer(hand);
-    EXPECT_EQ(pointerOver(label), hand);
+    EXPECT_EQ(CursorShownOver(label), hand);
     form->SetMousePointer(nullptr);
-    EXPECT_EQ(pointerOver(label), arrow);
+    EXPECT_EQ(CursorShownOver(label), arrow);
 }
 
 TEST_F(FormTest, EnterPressesTheFocusedButtonOrElseTheDefaultOne) {
