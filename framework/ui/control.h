@@ -10,13 +10,10 @@
 
 #include <windows.h>
 
-#include <climits>
 #include <string>
 
 #include "framework/ui/layout.h"
-
-// Leaves that coordinate of a Move as it is.
-constexpr int kKeep = INT_MIN;
+#include "framework/ui/placement.h"
 
 class Control {
 public:

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "framework/ui/control.h"
-
 RECT RectInParent(HWND window) {
     RECT rect{};
     if (!window || !GetWindowRect(window, &rect)) return RECT{};

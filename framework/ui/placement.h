@@ -3,7 +3,11 @@
 
 #include <windows.h>
 
+#include <climits>
 #include <string>
+
+// Leaves that coordinate of a move as it is.
+constexpr int kKeep = INT_MIN;
 
 // The outer rectangle of a window: in its parent's client coordinates for a
 // child window, in screen coordinates for a top-level one. Empty for none.

@@ -1,5 +1,7 @@
 #include "toolkit/windows/top_level_windows.h"
 
+#include "framework/ui/placement.h"
+
 int ListTopLevelWindows(std::vector<WindowInfo>& list) {
     EnumWindows(EnumWindowsCallback, reinterpret_cast<LPARAM>(&list));
     return static_cast<int>(list.size());
@@ -30,14 +32,8 @@ uint32_t WindowThreadId(HWND window) {
     return GetWindowThreadProcessId(window, &unused);
 }
 
-std::string WindowTitle(HWND window) {
-    const int size = GetWindowTextLengthA(window) + 1;
-    std::string buffer(static_cast<size_t>(size), '\0');
-    // A window that went away meanwhile copies nothing and has no title.
-    const int copied = GetWindowTextA(window, buffer.data(), size);
-    buffer.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-    return buffer;
-}
+// A window that went away meanwhile has no title.
+std::string WindowTitle(HWND window) { return WindowText(window); }
 
 std::string WindowClassName(HWND window) {
     // 50 bytes with the terminator: a longer name comes back as its first 49.
