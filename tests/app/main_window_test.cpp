@@ -18,18 +18,13 @@
 #include "tests/support/test_window.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_picture.h"
+#include "toolkit/windows/top_level_windows.h"
 
 namespace {
 
 constexpr char kFormClass[] = "MorvaneWindow";
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGrey = RGB(96, 96, 96);
-
-std::string TextOf(HWND window) {
-    char text[1024] = {};
-    GetWindowTextA(window, text, sizeof(text));
-    return text;
-}
 
 // The child of a message window that holds that name.
 HWND MessageControl(HWND window, const char* name) {
@@ -159,7 +154,7 @@ TEST_F(MainWindowTest, IsTheBorderlessWindowOfItsLayoutCentredOnTheScreen) {
         EXPECT_EQ(rect.top, place.rect.top);
         EXPECT_EQ(rect.right, place.rect.right);
         EXPECT_EQ(rect.bottom, place.rect.bottom);
-        EXPECT_EQ(TextOf(control), place.caption);
+        EXPECT_EQ(WindowTitle(control), place.caption);
     }
 }
 
@@ -269,8 +264,8 @@ TEST_F(MainWindowTest, AboutShowsTheMessageWithOkOnlyAndChangesNothing) {
     WindowDriver driver(
         kFormClass, "Morvane",
         [&](HWND message) {
-            text = TextOf(MessageControl(message, "标签_信息框内容"));
-            ok = TextOf(MessageControl(message, "超级按钮_确定"));
+            text = WindowTitle(MessageControl(message, "标签_信息框内容"));
+            ok = WindowTitle(MessageControl(message, "超级按钮_确定"));
             cancelShown = IsWindowVisible(MessageControl(message, "超级按钮_取消"));
             Click(MessageControl(message, "超级按钮_确定"));
         },
@@ -309,9 +304,9 @@ TEST_F(MainWindowTest, TheCloseButtonAsksAndOnlyOkClosesRemovesTheIconAndWrites)
         SCOPED_TRACE(c.what);
         std::string text, ok, cancel;
         WindowDriver driver(kFormClass, "是否关闭？", [&](HWND message) {
-            text = TextOf(MessageControl(message, "标签_信息框内容"));
-            ok = TextOf(MessageControl(message, "超级按钮_确定"));
-            cancel = TextOf(MessageControl(message, "超级按钮_取消"));
+            text = WindowTitle(MessageControl(message, "标签_信息框内容"));
+            ok = WindowTitle(MessageControl(message, "超级按钮_确定"));
+            cancel = WindowTitle(MessageControl(message, "超级按钮_取消"));
             c.answer(message);
         });
         Click(HandleOf(kCloseButton));

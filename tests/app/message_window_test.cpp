@@ -12,6 +12,7 @@
 #include "tests/support/test_window.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_picture.h"
+#include "toolkit/windows/top_level_windows.h"
 
 namespace {
 
@@ -47,12 +48,6 @@ HWND ControlOf(HWND window, const char* name) {
     return control ? control->handle() : nullptr;
 }
 
-std::string TextOf(HWND window) {
-    char text[1024] = {};
-    GetWindowTextA(window, text, sizeof(text));
-    return text;
-}
-
 Seen Look(HWND window) {
     Seen seen;
     GetWindowRect(window, &seen.outer);
@@ -67,10 +62,10 @@ Seen Look(HWND window) {
     seen.exStyle = GetWindowLongPtrA(window, GWL_EXSTYLE);
     seen.bigIcon = SendMessageA(window, WM_GETICON, ICON_BIG, 0);
     seen.smallIcon = SendMessageA(window, WM_GETICON, ICON_SMALL, 0);
-    seen.caption = TextOf(window);
-    seen.labelText = TextOf(ControlOf(window, "标签_信息框内容"));
-    seen.okCaption = TextOf(ControlOf(window, "超级按钮_确定"));
-    seen.cancelCaption = TextOf(ControlOf(window, "超级按钮_取消"));
+    seen.caption = WindowTitle(window);
+    seen.labelText = WindowTitle(ControlOf(window, "标签_信息框内容"));
+    seen.okCaption = WindowTitle(ControlOf(window, "超级按钮_确定"));
+    seen.cancelCaption = WindowTitle(ControlOf(window, "超级按钮_取消"));
     return seen;
 }
 

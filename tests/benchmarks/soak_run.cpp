@@ -14,8 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/classroom_client.h"
@@ -36,11 +34,6 @@ constexpr char kScenario[] =
     "window room classroom 200 150 400 300\n"
     "element room 300 250 80 31 签到\n";
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The Linux process that runs the program file at path: the one whose
 // command line names the file's folder and the file. Wine shows the Linux
 // file system as drive Z:.
@@ -53,7 +46,7 @@ std::string LinuxProcessFolder(const std::string& folderName) {
         const std::string name = found.cFileName;
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
         const std::string folder = "Z:\\proc\\" + name;
-        const std::string command = ReadAll(folder + "\\cmdline");
+        const std::string command = ReadTestFile(folder + "\\cmdline");
         if (command.find(folderName) != std::string::npos &&
             command.find("morvane.exe") != std::string::npos) {
             match = folder;
@@ -95,7 +88,7 @@ int main(int argc, char** argv) {
     ScratchFolder folder("morvane-soak");
     ScratchFolder clientFolder("morvane-soak-client");
     // The guide is there already, so the first start asks nothing.
-    WriteTestFile(folder.file("课程表如何使用？.txt"), "guide");
+    WriteTestFile(folder.file(kGuideName), "guide");
     RegisteredUrlScheme scheme(kCourseUrlScheme, ClientUrlCommand());
     ClientDouble client(clientFolder.path());
     // The double outlives the run, whose end it must not decide.
@@ -130,7 +123,7 @@ int main(int argc, char** argv) {
             f.workingSetMb = static_cast<double>(memory.WorkingSetSize) / (1024.0 * 1024.0);
         }
         if (!linuxProcess.empty()) {
-            const std::string status = "\n" + ReadAll(linuxProcess + "\\status");
+            const std::string status = "\n" + ReadTestFile(linuxProcess + "\\status");
             f.rssKb = StatusKb(status, "VmRSS");
             f.dataKb = StatusKb(status, "VmData");
         }

@@ -21,6 +21,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/url_scheme.h"
 #include "tests/support/wait_for.h"
+#include "toolkit/windows/files.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ bool Fail(const std::string& why) {
 bool RunDemo(const std::string& folder, DWORD stayMs) {
     // Made afresh, but only ever a folder of an earlier demo.
     if (FolderExists(folder)) {
-        if (GetFileAttributesA((folder + "\\morvane.exe").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        if (!FileExists(folder + "\\morvane.exe")) {
             return Fail(folder + " exists and is no demo folder");
         }
         RemoveFolderTree(folder);
@@ -97,13 +98,13 @@ bool RunDemo(const std::string& folder, DWORD stayMs) {
     if (!program.Start()) return Fail("morvane.exe did not start");
     Say("morvane.exe started in " + folder);
 
-    HWND question = program.WaitForWindow("帮助说明", kTimeoutMs);
+    HWND question = program.WaitForWindow(kGuideTitle, kTimeoutMs);
     if (!question) return Fail("no first-start question: " + program.VisibleWindows());
     Say("first start: the guide was written and opened in Notepad; Morvane asks whether it was "
         "read");
     Sleep(3000);  // for the newcomer to see it
-    for (const ProcessRecord& started : ProcessesStartedBy(program.processId())) {
-        if (_stricmp(started.exeName.c_str(), "notepad.exe") == 0) EndProcess(started.id);
+    for (const ProcessRecord& notepad : ProcessesStartedBy(program.processId(), "notepad.exe")) {
+        EndProcess(notepad.id);
     }
     if (!program.Answer(question, "已阅读", kTimeoutMs)) return Fail("cannot answer the question");
     Say("answered 已阅读");

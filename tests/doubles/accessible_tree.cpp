@@ -175,10 +175,6 @@ bool AccessibleTree::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
                           : Value(static_cast<AccTreeValue>(asked));
             return true;
         }
-        case kAccTreeMisbehaveMessage:
-            SetMisbehaviour(static_cast<unsigned>(wParam));
-            *result = 1;
-            return true;
         case kAccTreeResetMessage:
             ResetCounters();
             *result = 1;

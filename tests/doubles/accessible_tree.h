@@ -160,9 +160,8 @@ enum class AccTreeValue : int {
 };
 
 // Control messages a serving window answers (WM_APP range).
-constexpr UINT kAccTreeQueryMessage = WM_APP + 0x3A0;      // wParam: AccTreeValue or AccMember
-constexpr UINT kAccTreeMisbehaveMessage = WM_APP + 0x3A1;  // wParam: AccMisbehaviour flags
-constexpr UINT kAccTreeResetMessage = WM_APP + 0x3A2;      // zeroes the call counts
+constexpr UINT kAccTreeQueryMessage = WM_APP + 0x3A0;  // wParam: AccTreeValue or AccMember
+constexpr UINT kAccTreeResetMessage = WM_APP + 0x3A2;  // zeroes the call counts
 
 class AccessibleTree {
 public:

@@ -18,10 +18,8 @@
 #include "tests/support/wait_for.h"
 #include "toolkit/windows/files.h"
 
-// The start-up's message titles and the guide's name.
-inline constexpr char kErrorTitle[] = "错误";
-inline constexpr char kGuideTitle[] = "帮助说明";
-inline constexpr char kGuideName[] = "课程表如何使用？.txt";
+// A client that runs and is logged in: only its window titled "腾讯课堂".
+inline constexpr char kLoggedInClient[] = "window main main\nshow main\n";
 
 // Waits for a program or message window; generous, for a loaded machine.
 inline constexpr DWORD kWindowTimeoutMs = 20000;
@@ -78,11 +76,7 @@ protected:
 
     // The processes named notepad.exe that the program started.
     std::vector<ProcessRecord> NotepadsOfProgram() const {
-        std::vector<ProcessRecord> notepads;
-        for (ProcessRecord& process : ProcessesStartedBy(program_.processId())) {
-            if (_stricmp(process.exeName.c_str(), "notepad.exe") == 0) notepads.push_back(process);
-        }
-        return notepads;
+        return ProcessesStartedBy(program_.processId(), "notepad.exe");
     }
 
     ScratchFolder folder_;

@@ -31,11 +31,10 @@ bool ClientDouble::Start(const std::string& scenario, unsigned lifetimeSeconds) 
     if (lifetimeSeconds > 0) command += " --lifetime " + std::to_string(lifetimeSeconds);
     if (!process_.Start(command)) return false;
 
-    const ULONGLONG end = GetTickCount64() + kStartTimeoutMs;
-    while (Events("ready").empty()) {
-        if (!process_.running() || GetTickCount64() >= end) return false;
-        PauseBriefly();
-    }
+    bool ready = false;
+    WaitFor([&] { return (ready = !Events("ready").empty()) || !process_.running(); },
+            kStartTimeoutMs);
+    if (!ready) return false;
     control_ = FindWindowExA(HWND_MESSAGE, nullptr, client_double::kControlClass,
                              std::to_string(process_.id()).c_str());
     return control_ != nullptr;
@@ -88,12 +87,9 @@ std::vector<ClientLogLine> ClientDouble::Events(const std::string& words) const 
 
 std::vector<ClientLogLine> ClientDouble::WaitForEvents(const std::string& words, size_t count,
                                                        DWORD timeoutMs) const {
-    const ULONGLONG end = GetTickCount64() + timeoutMs;
-    for (;;) {
-        std::vector<ClientLogLine> found = Events(words);
-        if (found.size() >= count || GetTickCount64() >= end) return found;
-        PauseBriefly();
-    }
+    std::vector<ClientLogLine> found;
+    WaitFor([&] { return (found = Events(words)).size() >= count; }, timeoutMs);
+    return found;
 }
 
 std::optional<ClientLogLine> ClientDouble::WaitForEvent(const std::string& words,

@@ -57,7 +57,6 @@ public:
     // The whole log, for failure messages.
     std::string LogText() const;
 
-    const std::string& logPath() const { return logPath_; }
     DWORD processId() const { return process_.id(); }
     bool running() const { return process_.running(); }
 

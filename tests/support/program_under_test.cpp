@@ -7,30 +7,14 @@
 #include "framework/handles.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/wait_for.h"
+#include "toolkit/windows/files.h"
+#include "toolkit/windows/top_level_windows.h"
 
 namespace {
 
-std::string TextOf(HWND window) {
-    char text[512] = {};
-    GetWindowTextA(window, text, sizeof(text));
-    return text;
-}
-
-std::string ClassOf(HWND window) {
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof(name));
-    return name;
-}
-
 // Window classes compare without regard to case, as Windows compares them.
 bool ClassIs(HWND window, const std::string& className) {
-    return _stricmp(ClassOf(window).c_str(), className.c_str()) == 0;
-}
-
-DWORD ProcessOf(HWND window) {
-    DWORD id = 0;
-    GetWindowThreadProcessId(window, &id);
-    return id;
+    return _stricmp(WindowClassName(window).c_str(), className.c_str()) == 0;
 }
 
 // The top-level windows of one process, hidden ones too.
@@ -41,7 +25,7 @@ struct ProcessWindows {
 
 BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM data) {
     auto* collected = reinterpret_cast<ProcessWindows*>(data);
-    if (ProcessOf(window) == collected->processId) collected->windows.push_back(window);
+    if (WindowProcessId(window) == collected->processId) collected->windows.push_back(window);
     return TRUE;
 }
 
@@ -75,7 +59,7 @@ ProgramUnderTest::ProgramUnderTest(const std::string& folder)
 
 bool ProgramUnderTest::Start() {
     process_.Stop();
-    if (GetFileAttributesA(exePath_.c_str()) == INVALID_FILE_ATTRIBUTES &&
+    if (!FileExists(exePath_) &&
         !CopyFileA(TestBinary("morvane.exe").c_str(), exePath_.c_str(), TRUE)) {
         return false;
     }
@@ -89,7 +73,7 @@ bool ProgramUnderTest::Start() {
 HWND ProgramUnderTest::Window(const std::string& title) const {
     for (HWND window : TopLevelWindowsOf(process_.id())) {
         if (IsWindowVisible(window) && ClassIs(window, kProgramWindowClass) &&
-            TextOf(window) == title) {
+            WindowTitle(window) == title) {
             return window;
         }
     }
@@ -102,15 +86,12 @@ HWND ProgramUnderTest::WaitForWindow(const std::string& title, DWORD timeoutMs) 
     return found;
 }
 
-bool ProgramUnderTest::WaitForWindowGone(const std::string& title, DWORD timeoutMs) const {
-    return WaitFor([&] { return Window(title) == nullptr; }, timeoutMs);
-}
-
 std::string ProgramUnderTest::VisibleWindows() const {
     std::string titles;
     for (HWND window : TopLevelWindowsOf(process_.id())) {
         if (!IsWindowVisible(window)) continue;
-        titles += (titles.empty() ? "" : ", ") + ClassOf(window) + " \"" + TextOf(window) + "\"";
+        titles += (titles.empty() ? "" : ", ") + WindowClassName(window) + " \"" +
+                  WindowTitle(window) + "\"";
     }
     return titles.empty() ? "no visible window" : titles;
 }
@@ -140,7 +121,7 @@ HWND CloseButtonOf(HWND mainWindow) {
     for (HWND button : FindDescendants(mainWindow, "Button")) {
         RECT rect{};
         GetWindowRect(button, &rect);
-        if (TextOf(button).empty() && rect.right > right) {
+        if (WindowTitle(button).empty() && rect.right > right) {
             right = rect.right;
             rightmost = button;
         }
@@ -151,7 +132,7 @@ HWND CloseButtonOf(HWND mainWindow) {
 std::string MessageTextOf(HWND message) {
     // The shape boxes round the buttons are labels without text.
     for (HWND label : FindDescendants(message, "Static")) {
-        const std::string text = TextOf(label);
+        const std::string text = WindowTitle(label);
         if (!text.empty()) return text;
     }
     return "";
@@ -159,7 +140,7 @@ std::string MessageTextOf(HWND message) {
 
 HWND FindDescendant(HWND window, const std::string& className, const std::string& text) {
     for (HWND child : DescendantsOf(window)) {
-        if (ClassIs(child, className) && TextOf(child) == text) return child;
+        if (ClassIs(child, className) && WindowTitle(child) == text) return child;
     }
     return nullptr;
 }
@@ -221,6 +202,16 @@ std::vector<ProcessRecord> ProcessesStartedBy(DWORD parentId) {
     return children;
 }
 
+std::vector<ProcessRecord> ProcessesStartedBy(DWORD parentId, const std::string& exeName) {
+    std::vector<ProcessRecord> named;
+    for (ProcessRecord& process : ProcessesStartedBy(parentId)) {
+        if (_stricmp(process.exeName.c_str(), exeName.c_str()) == 0) {
+            named.push_back(std::move(process));
+        }
+    }
+    return named;
+}
+
 bool EndProcess(DWORD id) {
     UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
     if (!process) return false;
@@ -256,7 +247,7 @@ std::string CommandLineOfProcess(DWORD id) {
 
 std::string WindowTitleOfProcess(DWORD id) {
     for (HWND window : TopLevelWindowsOf(id)) {
-        if (IsWindowVisible(window)) return TextOf(window);
+        if (IsWindowVisible(window)) return WindowTitle(window);
     }
     return "";
 }

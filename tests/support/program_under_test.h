@@ -10,11 +10,15 @@
 
 #include "tests/support/child_process.h"
 
-// The class of every window the program makes from a layout, and the titles
-// of its main window and of its close confirmation.
+// The class of every window the program makes from a layout, the titles of
+// its main window, its close confirmation and its start-up messages, and the
+// guide's name.
 inline constexpr char kProgramWindowClass[] = "MorvaneWindow";
 inline constexpr char kMainTitle[] = "Morvane";
 inline constexpr char kCloseTitle[] = "是否关闭？";
+inline constexpr char kErrorTitle[] = "错误";
+inline constexpr char kGuideTitle[] = "帮助说明";
+inline constexpr char kGuideName[] = "课程表如何使用？.txt";
 
 class ProgramUnderTest {
 public:
@@ -35,8 +39,6 @@ public:
     // The same, waiting for it to show; 0 on time-out or when the program
     // ended meanwhile.
     HWND WaitForWindow(const std::string& title, DWORD timeoutMs) const;
-    // Waits until the program shows no such window; false on time-out.
-    bool WaitForWindowGone(const std::string& title, DWORD timeoutMs) const;
     // The titles of its visible top-level windows, for failure messages.
     std::string VisibleWindows() const;
     // Every window of the process, top-level (hidden too) and children.
@@ -55,9 +57,7 @@ public:
     DWORD processId() const { return process_.id(); }
     HANDLE handle() const { return process_.handle(); }
 
-    const std::string& folder() const { return folder_; }
-    const std::string& exePath() const { return exePath_; }
-    // folder() + "\" + name
+    // The program folder's file of that name.
     std::string file(const std::string& name) const { return folder_ + "\\" + name; }
 
 private:
@@ -96,6 +96,8 @@ struct ProcessRecord {
 std::vector<ProcessRecord> RunningProcesses();
 // The running processes that the given process started, of any name.
 std::vector<ProcessRecord> ProcessesStartedBy(DWORD parentId);
+// Those of them whose file is named exeName, letter case ignored.
+std::vector<ProcessRecord> ProcessesStartedBy(DWORD parentId, const std::string& exeName);
 // Ends a process by its id; true when it has ended.
 bool EndProcess(DWORD id);
 // The command line the process was started with, as it holds it now, up to

@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "toolkit/windows/top_level_windows.h"
+
 namespace {
 
 std::map<UINT_PTR, WindowDriver*>& Drivers() {
@@ -19,12 +21,9 @@ struct Search {
 
 BOOL CALLBACK MatchWindow(HWND window, LPARAM search) {
     auto* s = reinterpret_cast<Search*>(search);
-    char className[256] = {};
-    char title[512] = {};
-    GetClassNameA(window, className, sizeof(className));
-    GetWindowTextA(window, title, sizeof(title));
-    if (window != s->except && IsWindowVisible(window) && *s->className == className &&
-        (s->title->empty() || *s->title == title)) {
+    if (window != s->except && IsWindowVisible(window) &&
+        *s->className == WindowClassName(window) &&
+        (s->title->empty() || *s->title == WindowTitle(window))) {
         s->found = window;
         return FALSE;
     }

@@ -13,14 +13,13 @@ constexpr char kWindowClass[] = "TXGuiFoundation";
 
 struct KindName {
     const char* word;
-    WindowKind kind;
     const char* title;
 };
 
 const KindName kKinds[] = {
-    {"login", WindowKind::Login, "登录 - 腾讯课堂"},
-    {"main", WindowKind::Main, "腾讯课堂"},
-    {"classroom", WindowKind::Classroom, ""},
+    {"login", "登录 - 腾讯课堂"},
+    {"main", "腾讯课堂"},
+    {"classroom", ""},
 };
 
 const KindName* FindKind(const std::string& word) {
@@ -113,7 +112,6 @@ LRESULT Client::MakeWindow(const CommandWords& words) {
 
     auto window = std::make_unique<ClientWindow>();
     window->name = words[1];
-    window->kind = kind->kind;
     // Frameless, as the client's own windows are: the window rectangle and
     // the client area coincide.
     window->handle =

@@ -12,12 +12,10 @@
 #include "tests/doubles/accessible_tree.h"
 #include "tests/doubles/classroom_client/command_words.h"
 
-enum class WindowKind { Login, Main, Classroom };
 enum class CloseAction { Hide, Destroy, Ignore };
 
 struct ClientWindow {
     std::string name;
-    WindowKind kind = WindowKind::Main;
     HWND handle = nullptr;
     CloseAction onClose = CloseAction::Hide;
     int giveInAt = 0;  // 0: every request; n: requests before the n-th are ignored
@@ -42,7 +40,6 @@ public:
     // Runs one command; 0 when it failed, otherwise 1 or the asked-for value.
     // A failure is logged as "error <reason>: <command>".
     LRESULT Execute(const std::string& command);
-    HWND control() const { return control_; }
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
