@@ -14,9 +14,9 @@
 
 void (*schedule_detail::enterClass)(std::string roomId) = EnterClass;
 
-namespace {
-
 std::string LessonFolder() { return ProgramDirectory() + "\\lesson"; }
+
+namespace {
 
 int32_t RecordCount() { return static_cast<int32_t>(schedule.size()); }
 

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+// The folder of the schedule files: the program's folder and "\lesson".
+std::string LessonFolder();
+
 // The schedule file of a weekday (0 Sunday ... 6 Saturday): the program's
 // folder, "\lesson\lesson", the digit and ".txt".
 std::string ScheduleFilePath(int weekday);

@@ -4,6 +4,7 @@
 #include "app/message_window.h"
 #include "app/resources/guide_text.h"
 #include "app/resources/main_window_layout.h"
+#include "app/schedule.h"
 #include "framework/program_directory.h"
 #include "framework/run_program.h"
 #include "framework/ui/load_window.h"
@@ -24,7 +25,7 @@ bool ShowGuideOnFirstStart(const std::string& guide) {
     WriteFileBytes(guide, GuideText());
     // Quoted, so that a folder with a blank in its name still works.
     RunProgram("notepad \"" + guide + "\"");
-    EnsureDirectory(ProgramDirectory() + "\\lesson");
+    EnsureDirectory(LessonFolder());
     const int answer = ShowMessage("帮助说明",
                                    "您是否已仔细阅读说明？\r\n"
                                    "请仔细阅读并按照操作步骤要求后进行操作！\r\n"

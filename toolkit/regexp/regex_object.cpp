@@ -18,6 +18,14 @@ Variant ItemOf(IUnknown* collection, int number) {
     return AutomationGet(collection, L"Item", {Variant::Double(static_cast<double>(number) - 1)});
 }
 
+int CountOf(IUnknown* collection) {
+    return VariantToInt32(*AutomationGet(collection, L"Count").get());
+}
+
+ComPtr<IUnknown> SubMatchesOf(IUnknown* match) {
+    return VariantToUnknown(*AutomationGet(match, L"SubMatches").get());
+}
+
 }  // namespace
 
 RegexObject::RegexObject() : subject_(Variant::Int(0)) { Init(); }
@@ -70,9 +78,7 @@ std::string RegexObject::Replace(const std::string& replacement) const {
         *AutomationCall(regex_.get(), L"Replace", {subject_, Variant::Text(replacement)}).get());
 }
 
-int RegexObject::MatchCount() const {
-    return VariantToInt32(*AutomationGet(matches_.get(), L"Count").get());
-}
+int RegexObject::MatchCount() const { return CountOf(matches_.get()); }
 
 ComPtr<IUnknown> RegexObject::Match(int number) const {
     return VariantToUnknown(*ItemOf(matches_.get(), number).get());
@@ -97,17 +103,11 @@ std::string RegexObject::MatchText(int number, int* position) const {
 
 std::string RegexObject::SubMatchText(int number, int group, int* position) const {
     const ComPtr<IUnknown> match = Match(number);
-    const ComPtr<IUnknown> groups =
-        VariantToUnknown(*AutomationGet(match.get(), L"SubMatches").get());
-    const int groupCount = VariantToInt32(*AutomationGet(groups.get(), L"Count").get());
-    const bool exists = group >= 1 && group <= groupCount;
+    const ComPtr<IUnknown> groups = SubMatchesOf(match.get());
+    const bool exists = group >= 1 && group <= CountOf(groups.get());
     if (position) *position = exists ? ByteOffsetOf(match.get()) : -1;
     if (!exists) return std::string();
     return VariantToText(*ItemOf(groups.get(), group).get());
 }
 
-int RegexObject::SubMatchCount() const {
-    const ComPtr<IUnknown> groups =
-        VariantToUnknown(*AutomationGet(Match(1).get(), L"SubMatches").get());
-    return VariantToInt32(*AutomationGet(groups.get(), L"Count").get());
-}
+int RegexObject::SubMatchCount() const { return CountOf(SubMatchesOf(Match(1).get()).get()); }
