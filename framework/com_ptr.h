@@ -28,13 +28,6 @@ public:
     }
     ~ComPtr() { reset(); }
 
-    // Takes over a reference the caller already owns.
-    static ComPtr Attach(T* pointer) {
-        ComPtr result;
-        result.pointer_ = pointer;
-        return result;
-    }
-
     T* get() const { return pointer_; }
     T* operator->() const { return pointer_; }
     explicit operator bool() const { return pointer_ != nullptr; }
@@ -42,8 +35,6 @@ public:
     void reset() {
         if (T* old = std::exchange(pointer_, nullptr)) old->Release();
     }
-    // Hands the reference to the caller.
-    T* detach() { return std::exchange(pointer_, nullptr); }
     // Releases what is held and gives the slot to a routine that returns a
     // new reference.
     T** put() {

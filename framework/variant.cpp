@@ -68,23 +68,6 @@ Variant Variant::Unknown(IUnknown* object) {
     return v;
 }
 
-Variant Variant::Dispatch(IDispatch* object) {
-    Variant v;
-    if (object) {
-        object->AddRef();
-        v.value_.vt = VT_DISPATCH;
-        v.value_.pdispVal = object;
-    }
-    return v;
-}
-
-Variant Variant::IntRef(LONG* variable) {
-    Variant v;
-    v.value_.vt = VT_BYREF | VT_I4;
-    v.value_.plVal = variable;
-    return v;
-}
-
 bool IsNumericVariant(const VARIANT& value) {
     if (value.vt & VT_ARRAY) return false;
     switch (value.vt & VT_TYPEMASK) {
@@ -108,8 +91,6 @@ bool IsNumericVariant(const VARIANT& value) {
 }
 
 bool VariantToDouble(const VARIANT& value, double* number) {
-    VARIANT converted;
-    VariantInit(&converted);
     if ((value.vt & VT_TYPEMASK) == VT_HRESULT) {
         // VariantChangeType does not take HRESULTs; they are 32-bit codes.
         const LONG code =
@@ -117,9 +98,11 @@ bool VariantToDouble(const VARIANT& value, double* number) {
         *number = static_cast<double>(code);
         return true;
     }
-    if (FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(&value), 0, VT_R8))) return false;
-    *number = converted.dblVal;
-    VariantClear(&converted);
+    Variant converted;
+    if (FAILED(VariantChangeType(converted.put(), const_cast<VARIANT*>(&value), 0, VT_R8))) {
+        return false;
+    }
+    *number = converted.get()->dblVal;
     return true;
 }
 
@@ -130,13 +113,12 @@ int32_t VariantToInt32(const VARIANT& value) {
 
 std::string VariantToText(const VARIANT& value) {
     if (value.vt == VT_EMPTY) return std::string();
-    VARIANT converted;
-    VariantInit(&converted);
-    if (FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(&value), 0, VT_BSTR)))
+    Variant converted;
+    if (FAILED(VariantChangeType(converted.put(), const_cast<VARIANT*>(&value), 0, VT_BSTR))) {
         return std::string();
-    std::string text = WideToAnsi(converted.bstrVal, SysStringLen(converted.bstrVal));
-    VariantClear(&converted);
-    return text;
+    }
+    const BSTR text = converted.get()->bstrVal;
+    return WideToAnsi(text, SysStringLen(text));
 }
 
 ComPtr<IUnknown> VariantToUnknown(const VARIANT& value) {

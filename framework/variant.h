@@ -23,12 +23,8 @@ public:
     static Variant Bool(bool flag);
     // An ANSI text, held as a BSTR.
     static Variant Text(const std::string& ansi);
-    // A new reference to the object, as VT_UNKNOWN or VT_DISPATCH.
+    // A new reference to the object, as VT_UNKNOWN.
     static Variant Unknown(IUnknown* object);
-    static Variant Dispatch(IDispatch* object);
-    // A VT_BYREF | VT_I4 that points at the caller's variable, for out
-    // parameters; the variable must outlive the VARIANT's use.
-    static Variant IntRef(LONG* variable);
 
     VARIANT* get() { return &value_; }
     const VARIANT* get() const { return &value_; }

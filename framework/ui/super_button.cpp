@@ -3,11 +3,16 @@
 #include "framework/ui/form.h"
 #include "framework/ui/gdi.h"
 
+namespace {
+
+// The colour of a pressed button: the background a little darker.
 COLORREF PressedColour(COLORREF background) {
     auto darker = [](BYTE channel) { return static_cast<BYTE>(channel * 7 / 8); };
     return RGB(darker(GetRValue(background)), darker(GetGValue(background)),
                darker(GetBValue(background)));
 }
+
+}  // namespace
 
 StateColours SuperButton::DrawBackground(const DRAWITEMSTRUCT& item) const {
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;

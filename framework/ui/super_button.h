@@ -22,6 +22,3 @@ protected:
     // that state.
     StateColours DrawBackground(const DRAWITEMSTRUCT& item) const;
 };
-
-// The colour of a pressed button: the background a little darker.
-COLORREF PressedColour(COLORREF background);
