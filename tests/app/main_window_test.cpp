@@ -11,7 +11,6 @@
 #include "app/message_window.h"
 #include "app/settings.h"
 #include "framework/ui/message_loop.h"
-#include "framework/ui/picture.h"
 #include "framework/ui/timer.h"
 #include "tests/app/main_window_fixture.h"
 #include "toolkit/windows/files.h"

@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/timer.h"
 #include "app/schedule_file.h"
 #include "tests/app/main_window_fixture.h"
-#include "toolkit/windows/files.h"
 
 namespace {
 

@@ -1,43 +1,35 @@
 #include "framework/run_program.h"
 
 #include <gtest/gtest.h>
-#include <tlhelp32.h>
 #include <windows.h>
 
 #include <string>
 
-#include "framework/handles.h"
+#include "tests/support/program_under_test.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/wait_for.h"
 
 namespace {
 
 std::string WaitForLine(const std::string& path, DWORD timeoutMs) {
-    const ULONGLONG end = GetTickCount64() + timeoutMs;
-    while (GetTickCount64() < end) {
-        const std::string content = ReadTestFile(path);
-        if (!content.empty() && content.back() == '\n') return content;
-        Sleep(20);
-    }
-    return ReadTestFile(path);
+    std::string content;
+    WaitFor(
+        [&] {
+            content = ReadTestFile(path);
+            return !content.empty() && content.back() == '\n';
+        },
+        timeoutMs);
+    return content;
 }
 
 // Ends the processes started from this program file; true when one ran.
 bool EndProcessesOf(const std::string& exeName) {
     bool found = false;
-    UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof(entry);
-    for (BOOL more = Process32First(snapshot.get(), &entry); more;
-         more = Process32Next(snapshot.get(), &entry)) {
-        if (_stricmp(entry.szExeFile, exeName.c_str()) != 0) continue;
+    for (const ProcessRecord& process : RunningProcesses()) {
+        if (_stricmp(process.exeName.c_str(), exeName.c_str()) != 0) continue;
         found = true;
-        UniqueHandle process(
-            OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
-        if (process) {
-            TerminateProcess(process.get(), 1);
-            WaitForSingleObject(process.get(), 5000);
-        }
+        EndProcess(process.id);
     }
     return found;
 }

@@ -16,7 +16,6 @@
 #include "framework/ui/load_window.h"
 #include "framework/ui/message_loop.h"
 #include "framework/ui/picture_group.h"
-#include "framework/ui/title_button.h"
 #include "tests/support/window_picture.h"
 
 namespace {

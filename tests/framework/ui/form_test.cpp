@@ -252,6 +252,7 @@ TEST_F(FormTest, EscClosesOnlyAWindowWhoseLayoutSaysSo) {
         ProcessEvents();
         EXPECT_EQ(IsWindow(window) == FALSE, escapeCloses);
         if (escapeCloses) {
+            ASSERT_GE(events.size(), 2u);
             EXPECT_EQ(events[1], "can close?") << "Esc takes the close box's way";
         }
         DestroyEveryForm();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/events.h"
 #include "framework/ui/message_loop.h"
 #include "framework/ui/timer.h"
 #include "tests/support/test_window.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/test_paths.h"
+#include "tests/support/wait_for.h"
 #include "tests/toolkit/accessibility/served_tree.h"
 #include "toolkit/accessibility/acc_object.h"
 #include "toolkit/accessibility/element_listing.h"
@@ -14,12 +15,6 @@
 namespace {
 
 using Names = std::vector<std::string>;
-
-Names NamesOf(const std::vector<ElementInfo>& list) {
-    Names names;
-    for (const ElementInfo& info : list) names.push_back(info.name);
-    return names;
-}
 
 class CrossProcessTest : public RemoteTreeTest {
 protected:
@@ -161,27 +156,23 @@ TEST_F(CrossProcessTest, ALoopBackToAnAncestorEnds) {
     EXPECT_EQ(NamesOf(list), (Names{"A", "A1"}));
 }
 
-TEST(AccessibleTreeServer, TakesADescriptionWithChineseNamesOnItsCommandLine) {
-    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-    {
-        ChildProcess server;
-        ASSERT_TRUE(server.Start("\"" + TestBinary("accessible_tree_server.exe") +
-                                 "\" --class MorvaneTreeByText --tree "
-                                 "\"object name=课堂;> simple name=\\\"签到 按钮\\\" role=43\""));
-        HWND window = nullptr;
-        const ULONGLONG end = GetTickCount64() + 20000;
-        while (!window && server.running() && GetTickCount64() < end) {
-            window = FindWindowA("MorvaneTreeByText", nullptr);
-            if (!window) Sleep(10);
-        }
-        ASSERT_NE(window, nullptr);
-        std::vector<ElementInfo> list;
-        ASSERT_TRUE(ListAccessibleElements(window, list));
-        ASSERT_EQ(list.size(), 1u);
-        EXPECT_EQ(list[0].name, "签到 按钮");
-        EXPECT_EQ(list[0].role, "43");
-    }
-    CoUninitialize();
+using AccessibleTreeServer = RemoteTreeTest;
+
+TEST_F(AccessibleTreeServer, TakesADescriptionWithChineseNamesOnItsCommandLine) {
+    ChildProcess server;
+    ASSERT_TRUE(server.Start("\"" + TestBinary("accessible_tree_server.exe") +
+                             "\" --class MorvaneTreeByText --tree "
+                             "\"object name=课堂;> simple name=\\\"签到 按钮\\\" role=43\""));
+    HWND window = nullptr;
+    WaitFor(
+        [&] { return (window = FindWindowA("MorvaneTreeByText", nullptr)) || !server.running(); },
+        20000);
+    ASSERT_NE(window, nullptr);
+    std::vector<ElementInfo> list;
+    ASSERT_TRUE(ListAccessibleElements(window, list));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].name, "签到 按钮");
+    EXPECT_EQ(list[0].role, "43");
 }
 
 }  // namespace

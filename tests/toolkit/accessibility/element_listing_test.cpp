@@ -10,13 +10,7 @@
 
 namespace {
 
-std::vector<std::string> Names(const std::vector<ElementInfo>& list) {
-    std::vector<std::string> names;
-    for (const ElementInfo& info : list) names.push_back(info.name);
-    return names;
-}
-
-using Names_ = std::vector<std::string>;
+using Names = std::vector<std::string>;
 
 class ElementListingTest : public InProcessTreeTest {
 protected:
@@ -31,7 +25,7 @@ protected:
 
 TEST_F(ElementListingTest, ListsEveryElementBelowTheWindowInPreOrder) {
     Load("object name=窗口\n> object name=A\n>> simple name=B\n> simple name=C");
-    EXPECT_EQ(Names(List()), (Names_{"A", "B", "C"}));
+    EXPECT_EQ(NamesOf(List()), (Names{"A", "B", "C"}));
 }
 
 TEST_F(ElementListingTest, FillsEveryFieldOfARecord) {
@@ -89,7 +83,7 @@ TEST_F(ElementListingTest, FiltersMatchWholeNumbersAndStillWalkBelowWhatTheyLeav
         "> simple name=四 role=4 state=0x100000\n");
     struct Case {
         std::optional<std::string> roles, states;
-        Names_ expected;
+        Names expected;
     };
     const Case cases[] = {
         {"43|", std::nullopt, {"按钮", "另一个按钮"}},
@@ -102,7 +96,7 @@ TEST_F(ElementListingTest, FiltersMatchWholeNumbersAndStillWalkBelowWhatTheyLeav
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roles.value_or("(none)") + " / " + c.states.value_or("(none)"));
-        EXPECT_EQ(Names(List(c.roles, c.states)), c.expected);
+        EXPECT_EQ(NamesOf(List(c.roles, c.states)), c.expected);
     }
 }
 
@@ -116,7 +110,7 @@ TEST_F(ElementListingTest, SkippingInvisibleCutsWholeSubtreesOfExactlyThoseState
         ">>> simple name=更下\n"
         "> simple name=还有一位 state=32770\n"
         "> simple name=可见 state=0\n");
-    EXPECT_EQ(Names(List(std::nullopt, std::nullopt, true)), (Names_{"还有一位", "可见"}));
+    EXPECT_EQ(NamesOf(List(std::nullopt, std::nullopt, true)), (Names{"还有一位", "可见"}));
     EXPECT_EQ(List().size(), 7u) << "without the flag all are listed";
 }
 
@@ -131,7 +125,7 @@ TEST_F(ElementListingTest, AWindowWithoutAnAccessibleObjectEmptiesTheList) {
 
 TEST_F(ElementListingTest, ChildrenThatCannotBeFetchedContributeNothing) {
     Load("object name=窗口\n> object name=A count=3\n>> simple name=A1\n> simple name=B");
-    EXPECT_EQ(Names(List()), (Names_{"A", "B"}));
+    EXPECT_EQ(NamesOf(List()), (Names{"A", "B"}));
     EXPECT_EQ(List()[0].childCount, "3");
     tree().Node(0).reportedChildCount = 9;
     std::vector<ElementInfo> list(2);
@@ -184,7 +178,7 @@ TEST_F(ElementListingTest, AChildThatIsItsOwnAncestorIsNotListedAgain) {
     Load(
         "object name=窗口\n> object name=A\n>> loop 1\n>> simple name=A1\n>> loop 2\n"
         "> simple name=B");
-    EXPECT_EQ(Names(List()), (Names_{"A", "A1", "B"}));
+    EXPECT_EQ(NamesOf(List()), (Names{"A", "A1", "B"}));
 }
 
 TEST_F(ElementListingTest, ALoopOfNewObjectsEndsAtTheDepthBound) {
@@ -210,7 +204,7 @@ TEST_F(ElementListingTest, AVeryDeepChainEndsWithoutExhaustingTheStack) {
 TEST_F(ElementListingTest, AnAbsurdChildCountListsTheElementAlone) {
     Load("object name=窗口\n> object name=A count=2147483647\n>> simple name=A1\n> simple name=B");
     const std::vector<ElementInfo> list = List();
-    EXPECT_EQ(Names(list), (Names_{"A", "B"}));
+    EXPECT_EQ(NamesOf(list), (Names{"A", "B"}));
     EXPECT_EQ(list[0].childCount, "2147483647");
 }
 

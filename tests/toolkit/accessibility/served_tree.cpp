@@ -75,3 +75,9 @@ ElementBoxValues LocationOf(const AccObject& element, ElementBoxValues start) {
     element.Location(start.left, start.top, start.width, start.height);
     return start;
 }
+
+std::vector<std::string> NamesOf(const std::vector<ElementInfo>& list) {
+    std::vector<std::string> names;
+    for (const ElementInfo& info : list) names.push_back(info.name);
+    return names;
+}

@@ -8,12 +8,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/doubles/accessible_tree.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_window.h"
 #include "toolkit/accessibility/acc_object.h"
+#include "toolkit/accessibility/element_listing.h"
+
+// The names of listed elements, in list order.
+std::vector<std::string> NamesOf(const std::vector<ElementInfo>& list);
 
 // A test with COM initialised and a tree served from a window of its own
 // thread. Every reference the test took must have come back when it ends.

@@ -129,7 +129,9 @@ TEST_F(MouseRecorder, TheParameterIsComputedInDoublePrecision) {
     }
     // The offset adds 585 to the low word and 383 to the high word, with carry.
     PostMouseAction(window(), 65000, 0, 5, 0);
-    EXPECT_EQ(Received()[0].lParam, static_cast<uint32_t>((65000 + 585 - 65536) + 384 * 65536));
+    const std::vector<Posted> got = Received();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].lParam, static_cast<uint32_t>((65000 + 585 - 65536) + 384 * 65536));
 }
 
 TEST_F(MouseRecorder, OmittedArgumentsDifferBetweenTheTwoRoutines) {
@@ -142,7 +144,9 @@ TEST_F(MouseRecorder, OmittedArgumentsDifferBetweenTheTwoRoutines) {
                                                {WM_LBUTTONDOWN, 1, At(2, 2)},
                                                {WM_LBUTTONUP, 0, At(2, 2)}}));
     PostMouseActionBody(window(), std::nullopt, 30, 2);
-    EXPECT_EQ(Received()[0], (Posted{WM_MOUSEMOVE, 2, At(2, 30)}));
+    const std::vector<Posted> got = Received();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0], (Posted{WM_MOUSEMOVE, 2, At(2, 30)}));
 }
 
 // Records what PostMsg hands to PostMessageA, for windows a test cannot watch.
