@@ -8,9 +8,8 @@
 
 std::string FolderOfPath(const std::string& path) {
     size_t lastSlash = std::string::npos;
-    for (size_t i = 0; i < path.size();) {
+    for (size_t i = 0; i < path.size(); i += CharLength(path, i)) {
         if (path[i] == '\\') lastSlash = i;
-        i += IsLeadByte(static_cast<unsigned char>(path[i])) ? 2 : 1;
     }
     return lastSlash == std::string::npos ? "" : path.substr(0, lastSlash);
 }

@@ -3,13 +3,11 @@
 #include <cstddef>
 #include <limits>
 
-namespace {
-
-// Length of the character that starts at index i: 2 for a lead byte with a
-// byte after it, 1 otherwise (also for a lone lead byte at the end).
 size_t CharLength(const std::string& text, size_t i) {
     return IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
 }
+
+namespace {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

@@ -20,6 +20,11 @@
 // True when the byte starts a double-byte character.
 inline bool IsLeadByte(unsigned char value) { return value >= 0x80; }
 
+// Length of the character that starts at index i (which must lie inside the
+// text): 2 for a lead byte with a byte after it, 1 otherwise (also for a
+// lone lead byte at the end).
+size_t CharLength(const std::string& text, size_t i);
+
 // Cuts a text at every occurrence of the separator.
 // - An empty text gives no pieces.
 // - Each separator ends a piece, so two separators in a row give an empty

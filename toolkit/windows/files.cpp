@@ -15,12 +15,8 @@ namespace {
 // True when the last character (not merely the last byte) is a backslash: a
 // 0x5C that is the second byte of a double-byte character is a letter.
 bool EndsWithBackslash(const std::string& path) {
-    size_t i = 0;
     size_t lastStart = std::string::npos;
-    while (i < path.size()) {
-        lastStart = i;
-        i += IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size() ? 2 : 1;
-    }
+    for (size_t i = 0; i < path.size(); i += CharLength(path, i)) lastStart = i;
     return lastStart != std::string::npos && lastStart == path.size() - 1 && path.back() == '\\';
 }
 
