@@ -85,9 +85,11 @@ SIZE BitmapSize(HBITMAP bitmap) {
                 description.bmHeight < 0 ? -description.bmHeight : description.bmHeight};
 }
 
-void DrawPicture(HDC dc, HBITMAP bitmap, int x, int y) {
+void DrawPicture(HDC dc, HBITMAP bitmap, const RECT& area) {
     const SIZE size = BitmapSize(bitmap);
     if (size.cx == 0 || size.cy == 0) return;
+    const int x = area.left + (area.right - area.left - size.cx) / 2;
+    const int y = area.top + (area.bottom - area.top - size.cy) / 2;
     HDC source = CreateCompatibleDC(dc);
     if (!source) return;
     {

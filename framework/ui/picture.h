@@ -18,6 +18,6 @@ UniqueBitmap DecodePicture(std::string_view bytes);
 // The width and height of a bitmap; 0 and 0 for none.
 SIZE BitmapSize(HBITMAP bitmap);
 
-// Draws a bitmap that DecodePicture made with its top-left corner at x, y,
-// blended by its alpha over what the device context holds.
-void DrawPicture(HDC dc, HBITMAP bitmap, int x, int y);
+// Draws a bitmap that DecodePicture made centred in the area, at its own
+// size, blended by its alpha over what the device context holds.
+void DrawPicture(HDC dc, HBITMAP bitmap, const RECT& area);
