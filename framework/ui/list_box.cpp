@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-
 #include "framework/ui/form.h"
 #include "framework/ui/gdi.h"
 #include "framework/ui/picture.h"
@@ -61,18 +59,12 @@ void ListBox::SetItemIcon(int number, HBITMAP icon) {
     HBITMAP& slot = items_[static_cast<size_t>(number - 1)].icon;
     if (slot == icon) return;
     slot = icon;
-    // An update redraws everything at its end.
-    if (updates_ > 0 || !ItemIsShown(number)) return;
+    // An update redraws everything at its end. The rectangle of an item
+    // scrolled out of sight lies outside the client area, where invalidating
+    // draws nothing.
+    if (updates_ > 0 || !window_) return;
     const RECT rect = ItemRect(number);
     InvalidateRect(window_, &rect, FALSE);
-}
-
-bool ListBox::ItemIsShown(int number) const {
-    if (!window_ || !HasItem(number) || countChanged_) return false;
-    const LRESULT top = SendMessageA(window_, LB_GETTOPINDEX, 0, 0);
-    const int height = std::max(1, static_cast<int>(SendMessageA(window_, LB_GETITEMHEIGHT, 0, 0)));
-    const int rows = ClientHeight() / height + 1;
-    return top != LB_ERR && number - 1 >= top && number - 1 <= top + rows;
 }
 
 std::string ListBox::ItemText(int number) const {
@@ -129,9 +121,7 @@ void ListBox::Draw(const DRAWITEMSTRUCT& item) {
                   layout().lineColour);
     }
     const int column = rect.bottom - rect.top;
-    HBITMAP icon = ItemIcon(number);
-    const SIZE size = BitmapSize(icon);
-    DrawPicture(dc, icon, rect.left + (column - size.cx) / 2, rect.top + (column - size.cy) / 2);
+    DrawPicture(dc, ItemIcon(number), RECT{rect.left, rect.top, rect.left + column, rect.bottom});
 
     SelectedObject font(dc, this->font());
     SetBkMode(dc, TRANSPARENT);

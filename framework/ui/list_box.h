@@ -61,7 +61,6 @@ private:
     bool HasItem(int number) const { return number >= 1 && number <= ItemCount(); }
     // The number of the item under a point of the client area, 0 for none.
     int ItemAt(POINT point) const;
-    bool ItemIsShown(int number) const;
     void Activate(int number);
     // Tells the Windows list box how many items there are.
     void SyncCount();
