@@ -77,6 +77,7 @@ private:
     friend Form* LoadWindow(const WindowLayout& layout, bool modal, HWND parent);
 
     explicit Form(const WindowLayout& layout);
+    // False, with no window left, when the window could not be made.
     bool Create(HWND owner);
     void RaiseCreated();
     void Show();

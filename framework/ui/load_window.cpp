@@ -12,12 +12,10 @@ Form* LoadWindow(const WindowLayout& layout, bool modal, HWND parent) {
         // Holds the object while the created event runs, which may destroy it.
         FormCall call(*form);
         form->destroyedFlag_ = &destroyed;
+        // A window that could not be made, or was destroyed while it was
+        // being made, has no handle left.
         if (!form->Create(parent)) {
-            if (form->handle()) {
-                form->Destroy();
-            } else {
-                form->gone_ = true;
-            }
+            form->gone_ = true;
             return nullptr;
         }
         if (modal) {
