@@ -43,13 +43,8 @@ protected:
         std::string error;
         EXPECT_TRUE(tree_->Load(description, &error)) << error;
         room_ = std::make_unique<TestWindow>(ClassroomOptions());
-        const HWND handle = room_->handle();
-        AccessibleTree* tree = tree_.get();
-        room_->SetHandler(
-            [tree, handle](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-                return tree->HandleMessage(handle, message, wParam, lParam, &result);
-            });
-        return handle;
+        room_->SetHandler(tree_->HandlerFor(room_->handle()));
+        return room_->handle();
     }
 
     // The left clicks the classroom window has received, after handing it

@@ -13,13 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/events.h"
 #include "tests/benchmarks/benchmark_tree.h"
 #include "tests/doubles/accessible_tree.h"
-#include "tests/support/child_process.h"
-#include "tests/support/scratch_folder.h"
-#include "tests/support/test_paths.h"
 #include "tests/support/test_window.h"
+#include "tests/toolkit/accessibility/served_tree.h"
 #include "toolkit/accessibility/element_listing.h"
 
 namespace {
@@ -62,25 +59,12 @@ int main(int argc, char** argv) {
     std::printf("tree: %d elements below the window, %d of them full objects, %d levels deep\n",
                 elements, objects, deepest);
 
-    ScratchFolder folder("benchmark");
-    const std::string file = folder.file("tree.txt");
-    WriteTestFile(file, description);
-    ChildProcess server;
-    const std::string className = "MorvaneBenchmarkTree";
-    if (!server.Start("\"" + TestBinary("accessible_tree_server.exe") + "\" --file \"" + file +
-                      "\" --class " + className)) {
-        std::printf("cannot start the server\n");
+    RemoteTree server;
+    if (!server.Start(description)) {
+        std::printf("the server did not start or shows no window\n");
         return 1;
     }
-    HWND remote = nullptr;
-    for (int i = 0; i < 2000 && !remote && server.running(); ++i) {
-        remote = FindWindowA(className.c_str(), nullptr);
-        if (!remote) Sleep(10);
-    }
-    if (!remote) {
-        std::printf("the server shows no window\n");
-        return 1;
-    }
+    const HWND remote = server.window();
 
     double directMs = 0, lateBoundMs = 0;
     TimeSingleCalls(remote, kSingleCalls, directMs, lateBoundMs);
@@ -112,8 +96,7 @@ int main(int argc, char** argv) {
                 crossProcess.ms / (static_cast<double>(calls) * directMs));
     std::printf("  references still held by the lister: %ld\n",
                 QueryAccessibleTree(remote, AccTreeValue::kOutstandingReferences));
-    PostMessageA(remote, WM_CLOSE, 0, 0);
-    server.WaitForExit(5000);
+    server.Stop();
 
     {
         AccessibleTree tree;
@@ -123,11 +106,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         TestWindow window;
-        HWND handle = window.handle();
-        window.SetHandler(
-            [&tree, handle](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-                return tree.HandleMessage(handle, message, wParam, lParam, &result);
-            });
+        const HWND handle = window.handle();
+        window.SetHandler(tree.HandlerFor(handle));
         const Listing inProcess = ListOnce(handle);
         PrintListing("in-process listing", inProcess, tree.TotalCalls(),
                      tree.Calls(AccMember::kQueryInterface));

@@ -21,31 +21,15 @@
 #include "app/resources/main_window_layout.h"
 #include "app/schedule.h"
 #include "app/schedule_file.h"
-#include "framework/clock.h"
-#include "framework/program_directory.h"
 #include "framework/ui/list_box.h"
 #include "framework/ui/load_window.h"
 #include "framework/whole_file.h"
+#include "tests/benchmarks/benchmark_tree.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
-
-double NowMs() {
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// Monday 14 December 2026: at 12:00 the first half of a day's courses has
-// started, at 23:59 all of them.
-LocalTime now = [] {
-    LocalTime time;
-    time.year = 2026, time.month = 12, time.day = 14, time.weekday = 1, time.hour = 12;
-    return time;
-}();
-
-LocalTime Now() { return now; }
 
 void NoEntry(std::string) {}
 
@@ -80,15 +64,17 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-Figures Measure(const std::string& bytes, int rounds) {
+// The clock is on a Monday: at 12:00 the first half of a day's courses has
+// started, at 23:59 all of them.
+Figures Measure(FixedClock& clock, const std::string& bytes, int rounds) {
     WriteFileBytes(ScheduleFilePath(1), bytes);
     std::vector<double> loads, parses, ticks;
     for (int round = 0; round < rounds; ++round) {
-        now.hour = 12, now.minute = 0;
+        clock.SetTime(12, 0);
         double start = NowMs();
         LoadTodaySchedule();
         loads.push_back(NowMs() - start);
-        now.hour = 23, now.minute = 59;
+        clock.SetTime(23, 59);
         OnClassTimer();  // the badges move on
         start = NowMs();
         OnClassTimer();
@@ -117,8 +103,8 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     ScratchFolder folder("schedule-benchmark");
-    program_directory_detail::folderOverride = folder.path();
-    clock_detail::readLocalTime = Now;
+    ProgramFolder programFolder(folder.path());
+    FixedClock clock(2026, 12, 14, 12, 0);  // Monday 14 December 2026
     schedule_detail::enterClass = NoEntry;
     trayIcon = std::make_unique<TrayIcon>();
     badgeGroup = std::make_unique<PictureGroup>();
@@ -130,11 +116,11 @@ int main(int argc, char** argv) {
 
     const std::string tenThousand = CourseLines(lines);
     Print((std::to_string(lines) + " course lines").c_str(), tenThousand.size(),
-          Measure(tenThousand, rounds));
+          Measure(clock, tenThousand, rounds));
     const std::string tenMegabytes = CourseLines(0, 10 * 1000 * 1000);
-    Print("10 MB of course lines", tenMegabytes.size(), Measure(tenMegabytes, 3));
+    Print("10 MB of course lines", tenMegabytes.size(), Measure(clock, tenMegabytes, 3));
     const std::string random = RandomBytes(10 * 1000 * 1000);
-    Print("10 MB of random bytes", random.size(), Measure(random, 3));
+    Print("10 MB of random bytes", random.size(), Measure(clock, random, 3));
 
     window->Destroy();
     trayIcon.reset();

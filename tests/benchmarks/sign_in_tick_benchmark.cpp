@@ -153,10 +153,7 @@ int main(int argc, char** argv) {
         options.height = 800;
         TestWindow room(options);
         const HWND handle = room.handle();
-        room.SetHandler(
-            [&served, handle](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-                return served.HandleMessage(handle, message, wParam, lParam, &result);
-            });
+        room.SetHandler(served.HandlerFor(handle));
         signedIn = 0;
         tray.Clear();
         Tick inProcess;

@@ -183,6 +183,12 @@ bool AccessibleTree::HandleMessage(HWND window, UINT message, WPARAM wParam, LPA
     }
 }
 
+std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> AccessibleTree::HandlerFor(HWND window) {
+    return [this, window](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        return HandleMessage(window, message, wParam, lParam, &result);
+    };
+}
+
 long AccessibleTree::Calls(AccMember member) const {
     const size_t index = static_cast<size_t>(member);
     return index < core_->calls.size() ? core_->calls[index] : 0;

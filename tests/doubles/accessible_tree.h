@@ -74,6 +74,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -189,6 +190,9 @@ public:
     LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam);
     // WM_GETOBJECT and the control messages; true when the message was one.
     bool HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // HandleMessage for that window, as a window's message handler (the
+    // shape of TestWindow's); the tree must outlive it.
+    std::function<bool(UINT message, WPARAM, LPARAM, LRESULT& result)> HandlerFor(HWND window);
 
     long Calls(AccMember member) const;
     // Every call received but QueryInterface; members reached through

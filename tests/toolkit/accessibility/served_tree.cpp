@@ -3,17 +3,13 @@
 #include <atomic>
 
 #include "tests/support/test_paths.h"
+#include "tests/support/wait_for.h"
 
 void InProcessTreeTest::SetUp() {
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
     tree_ = std::make_unique<AccessibleTree>();
     window_ = std::make_unique<TestWindow>();
-    AccessibleTree* tree = tree_.get();
-    HWND handle = window_->handle();
-    window_->SetHandler(
-        [tree, handle](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-            return tree->HandleMessage(handle, message, wParam, lParam, &result);
-        });
+    window_->SetHandler(tree_->HandlerFor(window_->handle()));
 }
 
 void InProcessTreeTest::TearDown() {
@@ -37,13 +33,10 @@ bool RemoteTree::Start(const std::string& description, const std::string& option
     const std::string command = "\"" + TestBinary("accessible_tree_server.exe") + "\" --file \"" +
                                 file + "\" --class " + className + " " + options;
     if (!process_.Start(command)) return false;
-    const ULONGLONG end = GetTickCount64() + 20000;
-    while (GetTickCount64() < end && process_.running()) {
-        window_ = FindWindowA(className.c_str(), nullptr);
-        if (window_) return true;
-        Sleep(10);
-    }
-    return false;
+    WaitFor(
+        [&] { return (window_ = FindWindowA(className.c_str(), nullptr)) || !process_.running(); },
+        20000);
+    return window_ != nullptr;
 }
 
 void RemoteTree::Stop() {
