@@ -22,7 +22,9 @@
 #include "framework/ui/list_box.h"
 #include "framework/ui/load_window.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/form_control.h"
 #include "tests/support/notify_icon_recorder.h"
+#include "tests/support/program_under_test.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/scratch_folder.h"
 
@@ -41,17 +43,11 @@ inline const char kGuideDay[] =
     "13:00|王老师的课堂|10000004\r\n14:00|王老师的课堂|10000005\r\n17:00|结束\r\n";
 
 // The window of the main window's control of that name; null for none.
-inline HWND HandleOf(const char* name) {
-    Control* control = MainWindow() ? MainWindow()->FindControl(name) : nullptr;
-    return control ? control->handle() : nullptr;
-}
+inline HWND HandleOf(const char* name) { return ControlOf(MainWindowHandle(), name); }
 
 // A left click as the mouse gives it, posted to a control and handled.
 inline void Click(HWND control, int x = 10, int y = 10) {
-    const LPARAM at = MAKELPARAM(x, y);
-    PostMessageA(control, WM_MOUSEMOVE, 0, at);
-    PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(control, WM_LBUTTONUP, 0, at);
+    PostLeftClick(control, x, y);
     ProcessEvents();
 }
 
@@ -64,10 +60,7 @@ protected:
         EnteredRooms().clear();
         previousEntry_ = schedule_detail::enterClass;
         schedule_detail::enterClass = RecordEntry;
-        trayIcon = std::make_unique<TrayIcon>();
-        trayIcon->Init();
-        badgeGroup = std::make_unique<PictureGroup>();
-        schedule.clear();
+        InitGlobals();
         lastLessonIndex = 0;
         lastDay = 0;
         signedIn = 0;
@@ -76,10 +69,7 @@ protected:
 
     void TearDown() override {
         if (Form* window = MainWindow()) window->Destroy();
-        trayIcon.reset();
-        badgeGroup.reset();
-        currentBadge = finishedBadge = upcomingBadge = nullptr;
-        schedule.clear();
+        FreeGlobals();
         schedule_detail::enterClass = previousEntry_;
     }
 

@@ -14,6 +14,8 @@
 #include "framework/ui/timer.h"
 #include "tests/app/main_window_fixture.h"
 #include "toolkit/windows/files.h"
+#include "tests/support/form_control.h"
+#include "tests/support/program_under_test.h"
 #include "tests/support/test_window.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_picture.h"
@@ -21,16 +23,8 @@
 
 namespace {
 
-constexpr char kFormClass[] = "MorvaneWindow";
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kGrey = RGB(96, 96, 96);
-
-// The child of a message window that holds that name.
-HWND MessageControl(HWND window, const char* name) {
-    Form* form = Form::FromHandle(window);
-    Control* control = form ? form->FindControl(name) : nullptr;
-    return control ? control->handle() : nullptr;
-}
 
 struct SettingsCase {
     const char* what;
@@ -261,12 +255,12 @@ TEST_F(MainWindowTest, AboutShowsTheMessageWithOkOnlyAndChangesNothing) {
     std::string text, ok;
     bool cancelShown = true;
     WindowDriver driver(
-        kFormClass, "Morvane",
+        kProgramWindowClass, "Morvane",
         [&](HWND message) {
-            text = WindowTitle(MessageControl(message, "标签_信息框内容"));
-            ok = WindowTitle(MessageControl(message, "超级按钮_确定"));
-            cancelShown = IsWindowVisible(MessageControl(message, "超级按钮_取消"));
-            Click(MessageControl(message, "超级按钮_确定"));
+            text = WindowTitle(ControlOf(message, "标签_信息框内容"));
+            ok = WindowTitle(ControlOf(message, "超级按钮_确定"));
+            cancelShown = IsWindowVisible(ControlOf(message, "超级按钮_取消"));
+            Click(ControlOf(message, "超级按钮_确定"));
         },
         window->handle());
     Click(HandleOf(kAboutLabel));
@@ -291,10 +285,10 @@ TEST_F(MainWindowTest, TheCloseButtonAsksAndOnlyOkClosesRemovesTheIconAndWrites)
         bool closes;
     };
     const Case cases[] = {
-        {"cancel", [](HWND m) { Click(MessageControl(m, "超级按钮_取消")); }, false},
+        {"cancel", [](HWND m) { Click(ControlOf(m, "超级按钮_取消")); }, false},
         {"the message's close box", [](HWND m) { PostMessageA(m, WM_SYSCOMMAND, SC_CLOSE, 0); },
          false},
-        {"OK", [](HWND m) { Click(MessageControl(m, "超级按钮_确定")); }, true},
+        {"OK", [](HWND m) { Click(ControlOf(m, "超级按钮_确定")); }, true},
     };
     Form* window = Open();
     ASSERT_TRUE(window);
@@ -302,10 +296,10 @@ TEST_F(MainWindowTest, TheCloseButtonAsksAndOnlyOkClosesRemovesTheIconAndWrites)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string text, ok, cancel;
-        WindowDriver driver(kFormClass, "是否关闭？", [&](HWND message) {
-            text = WindowTitle(MessageControl(message, "标签_信息框内容"));
-            ok = WindowTitle(MessageControl(message, "超级按钮_确定"));
-            cancel = WindowTitle(MessageControl(message, "超级按钮_取消"));
+        WindowDriver driver(kProgramWindowClass, kCloseTitle, [&](HWND message) {
+            text = WindowTitle(ControlOf(message, "标签_信息框内容"));
+            ok = WindowTitle(ControlOf(message, "超级按钮_确定"));
+            cancel = WindowTitle(ControlOf(message, "超级按钮_取消"));
             c.answer(message);
         });
         Click(HandleOf(kCloseButton));
@@ -326,8 +320,8 @@ TEST_F(MainWindowTest, EveryCloseRequestGoesThroughTheConfirmation) {
     Form* window = Open();
     ASSERT_TRUE(window);
     HWND handle = window->handle();
-    WindowDriver driver(kFormClass, "是否关闭？",
-                        [](HWND m) { Click(MessageControl(m, "超级按钮_取消")); });
+    WindowDriver driver(kProgramWindowClass, kCloseTitle,
+                        [](HWND m) { Click(ControlOf(m, "超级按钮_取消")); });
     SendMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);  // Alt+F4, the taskbar's close
     EXPECT_TRUE(driver.ran());
     EXPECT_TRUE(IsWindow(handle));

@@ -9,6 +9,8 @@
 #include "app/line_width.h"
 #include "framework/ui/control.h"
 #include "framework/ui/form.h"
+#include "tests/support/form_control.h"
+#include "tests/support/program_under_test.h"
 #include "tests/support/test_window.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/window_picture.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-constexpr char kFormClass[] = "MorvaneWindow";
 constexpr char kTitle[] = "测试标题";
 
 // What a test reads off the open message window.
@@ -40,12 +41,6 @@ RECT RectInClient(HWND window, HWND child) {
     GetWindowRect(child, &rect);
     MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
-}
-
-HWND ControlOf(HWND window, const char* name) {
-    Form* form = Form::FromHandle(window);
-    Control* control = form ? form->FindControl(name) : nullptr;
-    return control ? control->handle() : nullptr;
 }
 
 Seen Look(HWND window) {
@@ -86,7 +81,7 @@ void PressKey(HWND target, WPARAM key) {
 // Shows a message and reads the window, then closes it with OK.
 Seen ShowAndLook(const std::string& text, const std::string& cancel = "取消") {
     Seen seen;
-    WindowDriver driver(kFormClass, kTitle, [&](HWND window) {
+    WindowDriver driver(kProgramWindowClass, kTitle, [&](HWND window) {
         seen = Look(window);
         ClickControl(window, "超级按钮_确定");
     });
@@ -210,11 +205,11 @@ TEST(ShowMessage, AnswersByTheWayTheWindowWasClosed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WindowDriver driver(kFormClass, kTitle, c.close);
+        WindowDriver driver(kProgramWindowClass, kTitle, c.close);
         EXPECT_EQ(ShowMessage(kTitle, "文字", "好的", "不要"), c.result);
         EXPECT_EQ(messageResult, c.result);
         EXPECT_TRUE(driver.ran());
-        EXPECT_FALSE(FindThreadWindow(kFormClass, kTitle));
+        EXPECT_FALSE(FindThreadWindow(kProgramWindowClass, kTitle));
     }
 }
 
@@ -246,7 +241,7 @@ TEST(ShowMessage, DrawsItsLayoutsColours) {
     };
     bool textGrey = false, okWhite = false;
     COLORREF withoutCancel = 0;
-    WindowDriver withCancel(kFormClass, kTitle, [&](HWND window) {
+    WindowDriver withCancel(kProgramWindowClass, kTitle, [&](HWND window) {
         const WindowPicture picture(window);
         for (const Spot& spot : spots) {
             EXPECT_EQ(ColourAt(picture, window, spot), spot.colour) << spot.what;
@@ -261,7 +256,7 @@ TEST(ShowMessage, DrawsItsLayoutsColours) {
     EXPECT_TRUE(textGrey) << "the text in 96,96,96";
     EXPECT_TRUE(okWhite) << "the OK caption in white";
 
-    WindowDriver okOnly(kFormClass, kTitle, [&](HWND window) {
+    WindowDriver okOnly(kProgramWindowClass, kTitle, [&](HWND window) {
         const WindowPicture picture(window);
         withoutCancel = ColourAt(picture, window, {"", "外形框_取消按钮_bg", 0, 10, 0});
         ClickControl(window, "超级按钮_确定");
@@ -302,7 +297,7 @@ TEST(ShowMessage, KeepsOtherWindowsTickingButWithoutInput) {
     int ticksBefore = -1;
     bool enabledWhileOpen = true;
     size_t clicksWhileOpen = 0;
-    WindowDriver driver(kFormClass, kTitle, [&](HWND window) {
+    WindowDriver driver(kProgramWindowClass, kTitle, [&](HWND window) {
         ticksBefore = ticks;
         enabledWhileOpen = IsWindowEnabled(other.handle()) != 0;
         other.ClearReceived();
