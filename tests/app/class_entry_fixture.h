@@ -38,11 +38,7 @@ protected:
 
     // The URLs the client got, waiting for at least count of them.
     std::vector<std::string> Urls(size_t count) {
-        std::vector<std::string> urls;
-        for (const ClientLogLine& line : client_.WaitForEvents("url", count, kUrlTimeoutMs)) {
-            urls.push_back(line.event.substr(4));
-        }
-        return urls;
+        return client_.WaitForUrls(count, kUrlTimeoutMs);
     }
 
     std::vector<ClientLogLine> Closes() {

@@ -28,11 +28,7 @@ protected:
     }
 
     std::vector<std::string> Urls(size_t count) {
-        std::vector<std::string> urls;
-        for (const ClientLogLine& line : client_.WaitForEvents("url", count, kUrlTimeoutMs)) {
-            urls.push_back(line.event.substr(4));
-        }
-        return urls;
+        return client_.WaitForUrls(count, kUrlTimeoutMs);
     }
 
     ScratchFolder clientFolder_{"client"};

@@ -67,12 +67,7 @@ protected:
     }
 
     // The URLs the double received, in order.
-    std::vector<std::string> Urls() const {
-        std::vector<std::string> urls;
-        for (const ClientLogLine& line : client_.Events("url"))
-            urls.push_back(line.event.substr(4));
-        return urls;
-    }
+    std::vector<std::string> Urls() const { return client_.Urls(); }
 
     // The processes named notepad.exe that the program started.
     std::vector<ProcessRecord> NotepadsOfProgram() const {

@@ -92,6 +92,27 @@ std::vector<ClientLogLine> ClientDouble::WaitForEvents(const std::string& words,
     return found;
 }
 
+namespace {
+
+std::vector<std::string> TextsAfter(const std::vector<ClientLogLine>& lines, size_t words) {
+    std::vector<std::string> texts;
+    for (const ClientLogLine& line : lines) texts.push_back(line.event.substr(words));
+    return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> ClientDouble::EventTexts(const std::string& words) const {
+    return TextsAfter(Events(words), 0);
+}
+
+// A URL's line is "url " and the URL.
+std::vector<std::string> ClientDouble::Urls() const { return TextsAfter(Events("url"), 4); }
+
+std::vector<std::string> ClientDouble::WaitForUrls(size_t count, DWORD timeoutMs) const {
+    return TextsAfter(WaitForEvents("url", count, timeoutMs), 4);
+}
+
 std::optional<ClientLogLine> ClientDouble::WaitForEvent(const std::string& words,
                                                         DWORD timeoutMs) const {
     std::vector<ClientLogLine> found = WaitForEvents(words, 1, timeoutMs);

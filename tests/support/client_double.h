@@ -52,6 +52,12 @@ public:
     // fewer when the time ran out.
     std::vector<ClientLogLine> WaitForEvents(const std::string& words, size_t count,
                                              DWORD timeoutMs) const;
+    // The events of Events(words), without their stamps.
+    std::vector<std::string> EventTexts(const std::string& words) const;
+    // The URLs handed to the double so far, in order.
+    std::vector<std::string> Urls() const;
+    // The same, waiting until there are at least count of them.
+    std::vector<std::string> WaitForUrls(size_t count, DWORD timeoutMs) const;
     // The first line of Events(words), waiting for it; nothing on time-out.
     std::optional<ClientLogLine> WaitForEvent(const std::string& words, DWORD timeoutMs) const;
     // The whole log, for failure messages.
