@@ -8,20 +8,8 @@
 #include "tests/support/program_under_test.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
-#include "tests/support/wait_for.h"
 
 namespace {
-
-std::string WaitForLine(const std::string& path, DWORD timeoutMs) {
-    std::string content;
-    WaitFor(
-        [&] {
-            content = ReadTestFile(path);
-            return !content.empty() && content.back() == '\n';
-        },
-        timeoutMs);
-    return content;
-}
 
 // Ends the processes started from this program file; true when one ran.
 bool EndProcessesOf(const std::string& exeName) {
@@ -41,7 +29,7 @@ TEST(RunProgram, StartsACommandLineWithAQuotedPathHoldingBlanksAndChinese) {
     const std::string out = folder.file("参数.txt");
     const std::string argument = folder.file("课程表如何使用？.txt");
     EXPECT_TRUE(RunProgram("\"" + program + "\" --out \"" + out + "\" \"" + argument + "\""));
-    EXPECT_EQ(WaitForLine(out, 10000), argument + "\n");
+    EXPECT_EQ(WaitForWholeLines(out, 10000), argument + "\n");
 }
 
 TEST(RunProgram, DoesNotWaitForTheProgramToEnd) {

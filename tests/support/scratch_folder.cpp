@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/wait_for.h"
+
 namespace {
 std::atomic<int> counter{0};
 }
@@ -59,4 +61,15 @@ std::string ReadTestFile(const std::string& path) {
 bool FolderExists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string WaitForWholeLines(const std::string& path, DWORD timeoutMs) {
+    std::string content;
+    WaitFor(
+        [&] {
+            content = ReadTestFile(path);
+            return !content.empty() && content.back() == '\n';
+        },
+        timeoutMs);
+    return content;
 }

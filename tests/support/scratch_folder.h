@@ -2,6 +2,8 @@
 // the test ends.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 class ScratchFolder {
@@ -28,3 +30,6 @@ bool RemoveFolderTree(const std::string& folder);
 bool WriteTestFile(const std::string& path, const std::string& bytes);
 std::string ReadTestFile(const std::string& path);
 bool FolderExists(const std::string& path);
+// Waits until the file's last byte ends a line, as a writer in another
+// process leaves it; the file's bytes then, or when the time ran out.
+std::string WaitForWholeLines(const std::string& path, DWORD timeoutMs);

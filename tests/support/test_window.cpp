@@ -78,9 +78,25 @@ void PumpMessagesFor(DWORD milliseconds) {
     }
 }
 
+bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
+    for (;;) {
+        if (condition()) return true;
+        if (GetTickCount64() >= end) return false;
+        PumpMessagesFor(10);
+    }
+}
+
 HCURSOR CursorShownOver(HWND window) {
     SetCursor(nullptr);
     SendMessageA(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     return GetCursor();
+}
+
+HWND GoneWindow(const char* title, DWORD style) {
+    HWND window = CreateWindowExA(0, "STATIC", title, style, 0, 0, 10, 10, nullptr, nullptr,
+                                  nullptr, nullptr);
+    DestroyWindow(window);
+    return window;
 }

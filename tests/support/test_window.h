@@ -54,7 +54,14 @@ private:
 
 // Dispatches this thread's messages for about the given time.
 void PumpMessagesFor(DWORD milliseconds);
+// Dispatches this thread's messages until the condition holds (true) or the
+// time is up (false).
+bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs);
 
 // The pointer that the window shows when Windows asks it which one to show,
 // as for a mouse move over its client area (null when it sets none).
 HCURSOR CursorShownOver(HWND window);
+
+// The handle of a window that was made with that title and style and then
+// destroyed: a handle that names no window any more.
+HWND GoneWindow(const char* title = "", DWORD style = WS_POPUP);

@@ -80,10 +80,7 @@ TEST_F(AccObjectTest, FromWindowGivesTheWindowsObjectAsAFullObject) {
 
 TEST_F(AccObjectTest, FromWindowOfAGoneWindowFailsAndEmptiesTheObject) {
     AccObject element = root_.Copy();
-    HWND gone = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                nullptr);
-    DestroyWindow(gone);
-    EXPECT_FALSE(element.FromWindow(gone));
+    EXPECT_FALSE(element.FromWindow(GoneWindow()));
     EXPECT_TRUE(element.IsEmpty());
     EXPECT_TRUE(OwnOf(element).empty());
     EXPECT_TRUE(ParentOf(element).empty());
@@ -219,11 +216,7 @@ TEST_F(AccObjectTest, FromPointFindsSimpleChildrenAndFullObjects) {
     ASSERT_EQ(box.left, 100);
     ASSERT_EQ(box.top, 100);
 
-    const ULONGLONG end = GetTickCount64() + 1000;
-    while (WindowFromPoint(POINT{115, 112}) != window() && GetTickCount64() < end) {
-        PumpMessagesFor(20);
-    }
-    if (WindowFromPoint(POINT{115, 112}) != window()) {
+    if (!PumpMessagesUntil([&] { return WindowFromPoint(POINT{115, 112}) == window(); }, 1000)) {
         // AccessibleObjectFromPoint starts from WindowFromPoint.
         GTEST_SKIP() << "WindowFromPoint finds no window on this display";
     }

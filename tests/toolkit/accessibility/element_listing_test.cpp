@@ -116,10 +116,7 @@ TEST_F(ElementListingTest, SkippingInvisibleCutsWholeSubtreesOfExactlyThoseState
 
 TEST_F(ElementListingTest, AWindowWithoutAnAccessibleObjectEmptiesTheList) {
     std::vector<ElementInfo> list(3);
-    HWND gone = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                nullptr);
-    DestroyWindow(gone);
-    EXPECT_FALSE(ListAccessibleElements(gone, list));
+    EXPECT_FALSE(ListAccessibleElements(GoneWindow(), list));
     EXPECT_TRUE(list.empty());
 }
 

@@ -23,13 +23,6 @@ protected:
     TrayIcon icon_;
 };
 
-HWND GoneWindow() {
-    HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                  nullptr, nullptr);
-    DestroyWindow(window);
-    return window;
-}
-
 TEST_F(RecordedTrayIcon, AddsIcon1OfTheWindowWithItsSmallIcon) {
     const HICON smallIcon = LoadIconA(nullptr, IDI_APPLICATION);
     SendMessageA(window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));

@@ -8,6 +8,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_window.h"
+#include "tests/support/wait_for.h"
 #include "toolkit/tray/tray_icon.h"
 
 namespace {
@@ -141,16 +142,15 @@ TEST(SweepToolbar, ReachesTheToolbarOfAnotherProcess) {
     ChildProcess chain;
     ASSERT_TRUE(chain.Start("\"" + TestBinary("tray_chain.exe") + "\" \"" + log + "\" 5 4"));
     HWND toolbar = nullptr;
-    for (int i = 0; i < 1000 && !toolbar; ++i) {
-        HWND found = TrayIcon::TrayToolbar();
-        DWORD owner = 0;
-        if (found) GetWindowThreadProcessId(found, &owner);
-        if (owner == chain.id())
-            toolbar = found;
-        else
-            Sleep(10);
-    }
-    ASSERT_NE(toolbar, nullptr) << "the chain did not come up";
+    const bool up = WaitFor(
+        [&] {
+            toolbar = TrayIcon::TrayToolbar();
+            DWORD owner = 0;
+            if (toolbar) GetWindowThreadProcessId(toolbar, &owner);
+            return owner == chain.id();
+        },
+        10000);
+    ASSERT_TRUE(up) << "the chain did not come up";
     TrayIcon::SweepToolbar();
     EXPECT_EQ(ReadTestFile(log), "2 2\n4 2\n2 4\n4 4\n");
 }

@@ -15,16 +15,6 @@ std::string RecorderCommand(const std::string& outFile) {
     return "\"" + TestBinary("url_recorder.exe") + "\" --out \"" + outFile + "\" \"%1\"";
 }
 
-std::string WaitForFile(const std::string& path, DWORD timeoutMs) {
-    const ULONGLONG end = GetTickCount64() + timeoutMs;
-    while (GetTickCount64() < end) {
-        std::string content = ReadTestFile(path);
-        if (!content.empty() && content.back() == '\n') return content;
-        Sleep(50);
-    }
-    return ReadTestFile(path);
-}
-
 TEST(OpenDocument, HandsAUrlUnchangedToTheHandlerOfItsScheme) {
     ScratchFolder folder;
     const std::string out = folder.file("urls.txt");
@@ -32,7 +22,7 @@ TEST(OpenDocument, HandsAUrlUnchangedToTheHandlerOfItsScheme) {
     ASSERT_TRUE(scheme.registered());
     const std::string url = "morvanetest://opencourse?termId=10000000&";
     OpenDocument(url);
-    EXPECT_EQ(WaitForFile(out, 15000), url + "\n");
+    EXPECT_EQ(WaitForWholeLines(out, 15000), url + "\n");
 }
 
 BOOL CALLBACK CountVisible(HWND window, LPARAM counter) {

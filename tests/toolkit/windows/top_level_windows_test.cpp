@@ -82,9 +82,7 @@ TEST(ListTopLevelWindows, ListsEachWindowOnceInEnumerationOrder) {
 }
 
 TEST(WindowTitle, AGoneWindowGivesEmptyTexts) {
-    HWND gone = CreateWindowExA(0, "STATIC", "title", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                nullptr, nullptr);
-    DestroyWindow(gone);
+    HWND gone = GoneWindow("title");
     EXPECT_EQ(WindowTitle(gone), "");
     EXPECT_EQ(WindowClassName(gone), "");
     EXPECT_EQ(WindowThreadId(gone), 0u);

@@ -50,10 +50,7 @@ TEST(IsVisible, TellsShownFromHiddenAndGoneWindows) {
     EXPECT_EQ(IsVisible(shown.handle()), 1);
     EXPECT_EQ(IsVisible(hidden.handle()), 0);
     EXPECT_EQ(IsVisible(nullptr), 0);
-    HWND gone = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr,
-                                nullptr, nullptr, nullptr);
-    DestroyWindow(gone);
-    EXPECT_EQ(IsVisible(gone), 0);
+    EXPECT_EQ(IsVisible(GoneWindow("", WS_POPUP | WS_VISIBLE)), 0);
 }
 
 TEST(CloseWindowAsync, PostsOneCloseRequestAndDoesNotWait) {
