@@ -41,9 +41,21 @@ WindowLayout Painted() {
     return window;
 }
 
+// The real pointer is kept off the window, where it would colour a button,
+// and put back where it was at the end.
 class DrawingTest : public ::testing::Test {
 protected:
-    void TearDown() override { DestroyEveryForm(); }
+    void SetUp() override {
+        GetCursorPos(&pointer_);
+        SetCursorPos(0, 0);
+    }
+    void TearDown() override {
+        DestroyEveryForm();
+        SetCursorPos(pointer_.x, pointer_.y);
+    }
+
+private:
+    POINT pointer_{};
 };
 
 TEST_F(DrawingTest, ShapesLabelsAndButtonsPaintTheirLayoutsColours) {
@@ -77,9 +89,14 @@ TEST_F(DrawingTest, AButtonTakesItsPointerOverColoursWhileThePointerIsOverIt) {
     Form* form = LoadWindow(Painted());
     ASSERT_TRUE(form);
     Control* button = form->FindControl("按钮");
+    // The real pointer is put on the button, so that Windows does not tell
+    // it at once that the pointer has left.
+    RECT box{};
+    GetWindowRect(button->handle(), &box);
+    SetCursorPos(box.left + 5, box.top + 5);
     PostMessageA(button->handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     PumpMessagesFor(20);
-    if (!button->PointerIsOver()) GTEST_SKIP() << "the pointer left at once";
+    ASSERT_TRUE(button->PointerIsOver());
     EXPECT_EQ(WindowPicture(form->handle()).At(222, 62), RGB(62, 192, 255));
     PostMessageA(button->handle(), WM_MOUSELEAVE, 0, 0);
     PumpMessagesFor(20);
