@@ -21,6 +21,9 @@ Form* mainWindow = nullptr;
 
 CheckBox* Box(const char* name) { return mainWindow ? mainWindow->Find<CheckBox>(name) : nullptr; }
 
+// A switch that is missing counts as off.
+bool SwitchOn(const CheckBox* box) { return box && box->Checked(); }
+
 void ShowSwitchState(Control& box) {
     auto* checkBox = dynamic_cast<CheckBox*>(&box);
     box.SetTextColour(checkBox && checkBox->Checked() ? kCheckedText : kUncheckedText);
@@ -79,10 +82,8 @@ bool OnMainWindowCanClose(Form&) {
 
 void OnMainWindowDestroyed(Form& window) {
     if (trayIcon) trayIcon->RemoveIcon();
-    CheckBox* autoEnter = window.Find<CheckBox>(kAutoEnterBox);
-    CheckBox* autoSignIn = window.Find<CheckBox>(kAutoSignInBox);
-    WriteSwitch(kAutoEnterKey, autoEnter && autoEnter->Checked());
-    WriteSwitch(kAutoSignInKey, autoSignIn && autoSignIn->Checked());
+    WriteSwitch(kAutoEnterKey, SwitchOn(window.Find<CheckBox>(kAutoEnterBox)));
+    WriteSwitch(kAutoSignInKey, SwitchOn(window.Find<CheckBox>(kAutoSignInBox)));
     // Handlers still running in a wait must not reach the controls now.
     if (mainWindow == &window) mainWindow = nullptr;
 }
@@ -121,12 +122,5 @@ Label* NoScheduleLabel() {
     return mainWindow ? mainWindow->Find<Label>(kNoScheduleLabel) : nullptr;
 }
 
-bool AutoSignInChecked() {
-    const CheckBox* box = Box(kAutoSignInBox);
-    return box && box->Checked();
-}
-
-bool AutoEnterChecked() {
-    const CheckBox* box = Box(kAutoEnterBox);
-    return box && box->Checked();
-}
+bool AutoSignInChecked() { return SwitchOn(Box(kAutoSignInBox)); }
+bool AutoEnterChecked() { return SwitchOn(Box(kAutoEnterBox)); }
