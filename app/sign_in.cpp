@@ -56,11 +56,13 @@ void ShowSignInBalloon() {
     if (trayIcon) trayIcon->ShowBalloon(kBalloonTitle, text);
 }
 
+// A click that could not be posted (the window went during the listing)
+// is no sign-in: no mark and no balloon, so the next window is answered.
 void ClickSignInElement(const ElementInfo& element) {
     const ElementPair position = ParseElementPair(classroomWindow, true, element.position);
     const ElementPair extent = ParseElementPair(nullptr, false, element.size);
     const ElementPair point = CentreOf(position, extent);
-    PostMouseAction(classroomWindow, point.x, point.y, kLeftButton, kClick);
+    if (!PostMouseAction(classroomWindow, point.x, point.y, kLeftButton, kClick)) return;
     signedIn = 1;
     ShowSignInBalloon();
 }

@@ -20,10 +20,11 @@ struct ElementPair {
 // switch on and the mark (signedIn) clear, it looks the classroom window up,
 // lists its elements and clicks the centre of every one named exactly
 // "签到", each with its balloon; the mark then holds until the window is
-// seen hidden or destroyed. A tick that starts while another one is still
-// running (a call into the client's process dispatches messages, timer
-// ticks among them) ends at once, so that a prompt is never clicked twice
-// and ticks never nest.
+// seen hidden or destroyed. A click that cannot be posted, because the
+// window went meanwhile, sets no mark and shows no balloon. A tick that
+// starts while another one is still running (a call into the client's
+// process dispatches messages, timer ticks among them) ends at once, so
+// that a prompt is never clicked twice and ticks never nest.
 void OnSignInTimer();
 
 // The first top-level window, in enumeration order and hidden ones too, of

@@ -191,4 +191,26 @@ TEST_F(InProcessSignInTest, ATickThatStartsWhileAnotherIsListingEndsAtOnce) {
     EXPECT_EQ(tree_->TotalCalls(), oneListing) << "one listing in each tick";
 }
 
+TEST_F(InProcessSignInTest, AWindowDestroyedDuringTheListingGetsNoBalloonAndTheNextIsAnswered) {
+    // The close request is handled inside the listing's first call, so the
+    // window is gone by the time the prompt's click is posted.
+    const HWND first =
+        ServeClassroom("object; > object name=面板; >> simple name=签到 box=500,300,80,31");
+    tree_->SetMisbehaviour(kAccDispatchMessages);
+    ASSERT_TRUE(PostMessageA(first, WM_CLOSE, 0, 0));
+    OnSignInTimer();
+    ASSERT_FALSE(IsWindow(first));
+    EXPECT_GT(tree_->TotalCalls(), 0) << "the tree was listed";
+    EXPECT_TRUE(Balloons().empty()) << "no click was posted";
+    EXPECT_EQ(signedIn, 0);
+
+    // The next classroom window is answered at the next tick.
+    const HWND next = ServeClassroom("object; > simple name=签到 box=500,300,80,31");
+    OnSignInTimer();
+    EXPECT_EQ(classroomWindow, next);
+    EXPECT_EQ(Clicks(), 1u);
+    EXPECT_EQ(Balloons().size(), 1u);
+    EXPECT_EQ(signedIn, 1);
+}
+
 }  // namespace

@@ -157,6 +157,10 @@ int AccessibleTree::NodeCount() const { return static_cast<int>(core_->nodes.siz
 
 void AccessibleTree::SetMisbehaviour(unsigned flags) { core_->misbehaviour = flags; }
 
+void AccessibleTree::SetCallHook(std::function<void(long totalCalls)> hook) {
+    core_->callHook = std::move(hook);
+}
+
 LRESULT AccessibleTree::AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam) {
     const LONG objectId = static_cast<LONG>(static_cast<DWORD>(lParam));
     if (objectId != OBJID_WINDOW && objectId != OBJID_CLIENT) return 0;

@@ -183,6 +183,9 @@ public:
     int NodeCount() const;
 
     void SetMisbehaviour(unsigned flags);
+    // Called inside every counted call (see TotalCalls), with the total so
+    // far; the serving thread's own work can be timed by it. Empty: none.
+    void SetCallHook(std::function<void(long totalCalls)> hook);
 
     // The answer to WM_GETOBJECT from the window: the root for OBJID_WINDOW
     // and OBJID_CLIENT, 0 for other object ids. The root then gives that

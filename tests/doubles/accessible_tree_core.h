@@ -6,6 +6,7 @@
 #include <oleacc.h>
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ struct AccessibleTree::Core {
 
     std::vector<Node> nodes;
     unsigned misbehaviour = 0;
+    std::function<void(long totalCalls)> callHook;
     std::array<long, static_cast<size_t>(AccMember::kCount)> calls{};
     long totalCalls = 0;
     long liveReferences = 0;  // the counts of every object alive

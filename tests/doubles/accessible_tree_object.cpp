@@ -62,7 +62,10 @@ bool TreeComObject::Begin(AccMember member, HRESULT* result) {
     }
     ++core_->calls[static_cast<size_t>(member)];
     if (member == AccMember::kQueryInterface) return true;
-    if (core_->invokeDepth == 0) ++core_->totalCalls;
+    if (core_->invokeDepth == 0) {
+        ++core_->totalCalls;
+        if (core_->callHook) core_->callHook(core_->totalCalls);
+    }
     if (core_->misbehaviour & kAccFailEveryCall) {
         *result = E_FAIL;
         return false;

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr char kWindowClass[] = "TXGuiFoundation";
+// Posted to the control window to run the deferred command numbered wParam.
+constexpr UINT kRunDeferredMessage = WM_APP + 0x60;
 
 struct KindName {
     const char* word;
@@ -133,6 +135,14 @@ LRESULT Client::Defer(const CommandWords& words) {
     return 1;
 }
 
+void Client::RunDeferred(UINT_PTR id) {
+    auto found = deferred_.find(id);
+    if (found == deferred_.end()) return;
+    const std::string command = found->second;
+    deferred_.erase(found);
+    Execute(command);
+}
+
 LRESULT Client::Execute(const std::string& command) {
     const CommandWords words = SplitCommand(command);
     if (words.size() == 0) return 1;
@@ -230,6 +240,20 @@ LRESULT Client::Execute(const std::string& command) {
         InvalidateRect(window->handle, nullptr, TRUE);
         return 1;
     }
+    if (verb == "after-calls" && words.size() >= 4) {
+        // after-calls NAME N COMMAND...: once the tree has had N more calls.
+        // The command runs from the message loop, between two calls.
+        int32_t calls = 0;
+        if (!ReadNumber(words[2], calls) || calls < 1) return Fail("usage", words);
+        const UINT_PTR id = nextTimer_++;
+        deferred_[id] = words.RestAfter(3);
+        const long due = window->tree->TotalCalls() + calls;
+        const HWND control = control_;
+        window->tree->SetCallHook([control, id, due](long total) {
+            if (total == due) PostMessageA(control, kRunDeferredMessage, id, 0);
+        });
+        return 1;
+    }
     if (verb == "clear-elements" && words.size() == 2) {
         window->tree->Load("object");
         InvalidateRect(window->handle, nullptr, TRUE);
@@ -255,15 +279,11 @@ LRESULT CALLBACK Client::ControlProcedure(HWND window, UINT message, WPARAM wPar
             const std::string command(static_cast<const char*>(data->lpData), data->cbData);
             return self->Execute(command.substr(0, command.find('\0')));
         }
-        case WM_TIMER: {
+        case WM_TIMER:
             KillTimer(window, wParam);
-            auto found = self->deferred_.find(wParam);
-            if (found == self->deferred_.end()) return 0;
-            const std::string command = found->second;
-            self->deferred_.erase(found);
-            self->Execute(command);
+            self->RunDeferred(wParam);
             return 0;
-        }
+        case kRunDeferredMessage: self->RunDeferred(wParam); return 0;
         case client_double::kSyncMessage:
             Log().Write("sync " + std::to_string(static_cast<unsigned long long>(wParam)));
             return 0;

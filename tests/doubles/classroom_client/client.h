@@ -51,6 +51,8 @@ private:
     ClientWindow* Named(const std::string& name);
     LRESULT MakeWindow(const CommandWords& words);
     LRESULT Defer(const CommandWords& words);
+    // Runs a command that "after" or "after-calls" put aside; once.
+    void RunDeferred(UINT_PTR id);
 
     std::map<std::string, std::unique_ptr<ClientWindow>> windows_;
     std::map<UINT_PTR, std::string> deferred_;

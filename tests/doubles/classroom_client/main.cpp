@@ -33,6 +33,12 @@
 //                              elements separated by ";"
 //   clear-elements NAME        leaves the tree its root alone
 //   after MS COMMAND...        runs the command MS milliseconds later
+//   after-calls NAME N COMMAND...
+//                              runs the command once the window's tree has
+//                              answered N more calls (as counted by
+//                              QueryAccessibleTree's total), between that call
+//                              and the next: "after-calls room 5 destroy room"
+//                              closes the classroom in the middle of a listing
 //   on-url COMMAND...          runs the command whenever a URL arrives, as the
 //                              client opens the course (for example "show room")
 //   handle NAME                answers the window's handle

@@ -168,6 +168,45 @@ TEST(PostMouseAction, WindowZeroGoesToTheDesktopWindow) {
     EXPECT_EQ(posts[3].second, static_cast<UINT>(WM_MOUSEWHEEL));
 }
 
+// Fails the posts of one message and records the others.
+UINT failingMessage = 0;
+BOOL WINAPI FailOnePost(HWND window, UINT message, WPARAM, LPARAM) {
+    posts.emplace_back(window, message);
+    return message != failingMessage;
+}
+
+TEST(PostMouseAction, TellsWhetherEveryMessageWasPosted) {
+    TestWindow window;
+    EXPECT_TRUE(PostMsg(window.handle(), WM_APP + 5, 0, 0));
+    EXPECT_TRUE(PostMouseAction(window.handle(), 1, 2, 1, 1));
+    EXPECT_TRUE(PostMouseAction(window.handle(), 1, 2, 4, 0));
+    ProcessEvents();
+
+    const HWND gone = GoneWindow();
+    ASSERT_FALSE(IsWindow(gone));
+    EXPECT_FALSE(PostMsg(gone, WM_APP + 5, 0, 0));
+    for (int button : {1, 2, 3, 4, 9}) {
+        SCOPED_TRACE("button " + std::to_string(button));
+        EXPECT_FALSE(PostMouseAction(gone, 1, 2, button, 1));
+    }
+
+    // One message refused: the action says so, and the rest are still posted.
+    auto* const real = mouse_actions_detail::postMessage;
+    mouse_actions_detail::postMessage = FailOnePost;
+    for (UINT refused : {static_cast<UINT>(WM_MOUSEMOVE), static_cast<UINT>(WM_LBUTTONDOWN),
+                         static_cast<UINT>(WM_LBUTTONUP)}) {
+        posts.clear();
+        failingMessage = refused;
+        EXPECT_FALSE(PostMouseAction(nullptr, 1, 2, 1, 1)) << refused;
+        EXPECT_EQ(posts.size(), 3u) << refused;
+    }
+    failingMessage = WM_CONTEXTMENU;
+    EXPECT_FALSE(PostMouseAction(nullptr, 1, 2, 2, 1));
+    failingMessage = 0;
+    EXPECT_TRUE(PostMouseAction(nullptr, 1, 2, 2, 1));
+    mouse_actions_detail::postMessage = real;
+}
+
 TEST(PostMsg, PostsAndReturnsBeforeTheWindowHandlesIt) {
     TestWindow window;
     window.ClearReceived();
