@@ -22,5 +22,6 @@ void EnterClass(std::string roomId) {
             if (ProgramIsEnding()) return;
         }
     }
+    if (ProgramIsEnding()) return;
     OpenDocument(CourseUrl(roomId));
 }

@@ -10,6 +10,7 @@
 #include "framework/ui/form.h"
 #include "framework/ui/label.h"
 #include "framework/ui/list_box.h"
+#include "framework/ui/message_loop.h"
 #include "framework/ui/timer.h"
 
 namespace {
@@ -48,6 +49,14 @@ HBITMAP LoadBadge(std::string_view png) { return badgeGroup->Bitmap(badgeGroup->
 void PointToHand(Form& window) { window.SetMousePointer(LoadCursor(nullptr, IDC_HAND)); }
 void PointToArrow(Form& window) { window.SetMousePointer(nullptr); }
 
+// What the program keeps when it ends: the icon goes and the switches are
+// written as they stand now.
+void KeepSwitchesAndRemoveIcon(Form& window) {
+    if (trayIcon) trayIcon->RemoveIcon();
+    WriteSwitch(kAutoEnterKey, SwitchOn(window.Find<CheckBox>(kAutoEnterBox)));
+    WriteSwitch(kAutoSignInKey, SwitchOn(window.Find<CheckBox>(kAutoSignInBox)));
+}
+
 // Windows moves the borderless window with the pointer as if its caption
 // had been grabbed.
 void StartMovingWindow(Form& window) {
@@ -73,19 +82,28 @@ void OnMainWindowCreated(Form& window) {
         finishedBadge = LoadBadge(kOutBadgePng);
         upcomingBadge = LoadBadge(kUpcomingBadgePng);
     }
+    // Shown before the load, whose class tick may enter a class in progress
+    // and wait for the client meanwhile; the list is filled before the
+    // window is first drawn, when that wait dispatches its first messages.
+    window.SetVisible(true);
     LoadTodaySchedule();
 }
 
+// OK ends the program at once: a class entry waiting inside the question
+// then stops, so that the question returns and the window can go.
 bool OnMainWindowCanClose(Form&) {
-    return ShowMessage("是否关闭？", "您确定要关闭 Morvane吗！", "确定", "取消") == 1;
+    return ShowMessage("是否关闭？", "您确定要关闭 Morvane吗！", "确定", "取消", EndProgram) == 1;
 }
 
 void OnMainWindowDestroyed(Form& window) {
-    if (trayIcon) trayIcon->RemoveIcon();
-    WriteSwitch(kAutoEnterKey, SwitchOn(window.Find<CheckBox>(kAutoEnterBox)));
-    WriteSwitch(kAutoSignInKey, SwitchOn(window.Find<CheckBox>(kAutoSignInBox)));
+    KeepSwitchesAndRemoveIcon(window);
     // Handlers still running in a wait must not reach the controls now.
     if (mainWindow == &window) mainWindow = nullptr;
+}
+
+void OnMainWindowSessionEnding(Form& window) {
+    KeepSwitchesAndRemoveIcon(window);
+    EndProgram();
 }
 
 void OnAutoSignInToggled(Form&, Control& box) { ShowSwitchState(box); }

@@ -16,6 +16,10 @@ void OnMainWindowCreated(Form& window);
 // Asks the student; true (the window closes) only for OK.
 bool OnMainWindowCanClose(Form& window);
 void OnMainWindowDestroyed(Form& window);
+// Windows ends the session, and with it the program, without destroying the
+// window: the switches are kept and the icon removed as on destruction, and
+// the program starts to end, so that a waiting class entry opens no URL.
+void OnMainWindowSessionEnding(Form& window);
 
 // The controls' events.
 void OnAutoSignInToggled(Form& window, Control& box);

@@ -17,6 +17,34 @@ int32_t messageResult = 0;
 
 namespace {
 
+// The message windows open now, innermost last, each with its own answer.
+struct OpenMessage {
+    Form* window = nullptr;  // known from its created event on
+    int32_t answer = 0;
+    MessageOkAction onOk = nullptr;
+};
+
+std::vector<OpenMessage>& OpenMessages() {
+    static std::vector<OpenMessage> open;
+    return open;
+}
+
+// Innermost first: a window already gone may have left its address to a
+// newer one, never to an older one.
+OpenMessage* OpenMessageOf(const Form& window) {
+    std::vector<OpenMessage>& open = OpenMessages();
+    for (auto message = open.rbegin(); message != open.rend(); ++message) {
+        if (message->window == &window) return &*message;
+    }
+    return nullptr;
+}
+
+// Records the answer in messageResult and for the window's own ShowMessage.
+void Answer(Form& window, int32_t answer) {
+    messageResult = answer;
+    if (OpenMessage* message = OpenMessageOf(window)) message->answer = answer;
+}
+
 struct LabelSize {
     int width;
     int height;
@@ -39,18 +67,28 @@ LabelSize MessageLabelSize(const std::string& text) {
 }  // namespace
 
 int32_t ShowMessage(const std::string& title, const std::string& text, const std::string& okCaption,
-                    const std::string& cancelCaption) {
+                    const std::string& cancelCaption, MessageOkAction onOk) {
     messageTitle = title;
     messageText = text;
     messageOkCaption = okCaption;
     messageCancelCaption = cancelCaption;
     // A window that cannot be made must not answer with the last one's result.
     messageResult = 0;
+    // Message windows shown inside this one's loop are gone again before its
+    // own LoadWindow returns, so this entry is the last one then.
+    const size_t mine = OpenMessages().size();
+    OpenMessages().push_back(OpenMessage{nullptr, 0, onOk});
     LoadWindow(MessageWindowLayout(), true);
-    return messageResult;
+    const int32_t answer = OpenMessages()[mine].answer;
+    OpenMessages().resize(mine);
+    return answer;
 }
 
 void OnMessageWindowCreated(Form& window) {
+    // The newest ShowMessage is the one still waiting for its window.
+    if (!OpenMessages().empty() && !OpenMessages().back().window) {
+        OpenMessages().back().window = &window;
+    }
     SetDialogFrame(WindowHandleOf(window));
 
     Control* label = window.FindControl("标签_信息框内容");
@@ -89,12 +127,14 @@ void OnMessageWindowCreated(Form& window) {
 }
 
 void OnMessageOk(Form& window, Control&) {
-    messageResult = 1;
+    Answer(window, 1);
+    const OpenMessage* message = OpenMessageOf(window);
+    if (MessageOkAction onOk = message ? message->onOk : nullptr) onOk();
     window.Destroy();
 }
 
 void OnMessageCancel(Form& window, Control&) {
-    messageResult = 2;
+    Answer(window, 2);
     window.Destroy();
 }
 

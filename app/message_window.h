@@ -19,11 +19,18 @@ extern std::string messageCancelCaption;  // empty: no cancel button
 // 1 after OK, 2 after cancel, 0 when the window was closed any other way.
 extern int32_t messageResult;
 
+// What OK does at once, before the window goes: for an answer that must take
+// effect even while handlers that run inside the window's loop (a class
+// entry waiting for the client, say) keep ShowMessage from returning.
+using MessageOkAction = void (*)();
+
 // Shows the message window and waits until it is closed, while other windows'
-// messages and timers keep running; returns messageResult. Enter presses the
+// messages and timers keep running. Returns how this window was closed, as
+// messageResult said when it went: a window answered while another message
+// window runs inside its loop keeps its own answer. Enter presses the
 // focused button (OK at first), Esc acts as the close box.
 int32_t ShowMessage(const std::string& title, const std::string& text, const std::string& okCaption,
-                    const std::string& cancelCaption = "");
+                    const std::string& cancelCaption = "", MessageOkAction onOk = nullptr);
 
 // The message window's events.
 void OnMessageWindowCreated(Form& window);

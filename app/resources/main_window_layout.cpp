@@ -36,6 +36,7 @@ WindowLayout MakeMainWindowLayout() {
     window.onCreated = OnMainWindowCreated;
     window.onCanClose = OnMainWindowCanClose;
     window.onDestroyed = OnMainWindowDestroyed;
+    window.onSessionEnding = OnMainWindowSessionEnding;
     using C = ControlLayout;
     window.controls = {
         C::Make(ControlKind::GroupBox, kTitleBox)

@@ -186,6 +186,11 @@ LRESULT Form::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             if (!layout_.onCanClose || layout_.onCanClose(*this)) Destroy();
             return 0;
+        case WM_QUERYENDSESSION: return TRUE;
+        case WM_ENDSESSION:
+            // FALSE: the end was called off, and nothing changes.
+            if (wParam && layout_.onSessionEnding) layout_.onSessionEnding(*this);
+            return 0;
         case WM_DESTROY:
             destroying_ = true;
             if (layout_.onDestroyed) layout_.onDestroyed(*this);

@@ -212,6 +212,10 @@ struct WindowLayout {
     FormEvent onCreated = nullptr;
     FormQuery onCanClose = nullptr;  // no handler: the window may close
     FormEvent onDestroyed = nullptr;
+    // The user's session is ending (log-off, restart, shut-down): Windows may
+    // end the process at any moment once this returns, and the window is
+    // not destroyed first. The session's end is agreed to without asking.
+    FormEvent onSessionEnding = nullptr;
 
     std::vector<ControlLayout> controls;
 };

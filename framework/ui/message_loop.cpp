@@ -18,6 +18,7 @@ std::vector<Form*>& LiveForms() {
 
 bool loopRunning = false;
 bool ending = false;
+bool quitPosted = false;
 
 }  // namespace
 
@@ -30,8 +31,9 @@ void UnregisterForm(Form* form) {
     forms.erase(found);
     // Only the running loop ends with the last window: message windows shown
     // and closed before it started must not end the program.
-    if (forms.empty() && loopRunning && !ending) {
+    if (forms.empty() && loopRunning && !quitPosted) {
         ending = true;
+        quitPosted = true;
         PostQuitMessage(0);
     }
 }
@@ -40,12 +42,15 @@ int LoadedWindowCount() { return static_cast<int>(LiveForms().size()); }
 
 bool ProgramIsEnding() { return ending; }
 
+void EndProgram() { ending = true; }
+
 int RunMessageLoop() {
     if (LiveForms().empty()) {
         ending = true;
         return 0;
     }
     ending = false;
+    quitPosted = false;
     loopRunning = true;
     MSG msg{};
     int exitCode = 0;

@@ -8,11 +8,17 @@
 // loop started do not count. Returns the WM_QUIT's exit code.
 int RunMessageLoop();
 
-// True once the program is shutting down: the message loop has seen its last
-// window go (its WM_QUIT is on the way) or has returned. A handler waiting in
-// a nested loop checks it to stop waiting. False again when a new message
-// loop starts.
+// True once the program is shutting down: EndProgram was called, or the
+// message loop has seen its last window go (its WM_QUIT is on the way) or
+// has returned. A handler waiting in a nested loop checks it to stop
+// waiting. False again when a new message loop starts.
 bool ProgramIsEnding();
+
+// The program starts to end at once, before the handlers on the stack have
+// returned: every handler waiting in a nested loop sees ProgramIsEnding()
+// and stops waiting. The message loop still ends only when the last window
+// is gone; the caller sees to that.
+void EndProgram();
 
 // How many windows made by LoadWindow exist now.
 int LoadedWindowCount();

@@ -63,4 +63,17 @@ TEST_F(EnterClassTest, TheWaitEndsWithoutAUrlWhenTheMainWindowGoes) {
     EXPECT_EQ(Closes().size(), closes);
 }
 
+// As after a confirmed close or the session's end, while the handlers on
+// the stack unwind: an entry that starts then, with no window to wait for,
+// opens nothing.
+TEST_F(EnterClassTest, OnceTheProgramIsEndingAnEntryOpensNoCourse) {
+    StartClient("window main main\n");
+    EndProgram();
+    const int64_t elapsed = TimedEnterClass("6");
+    EXPECT_LT(elapsed, 150);
+    OpenDocument(CourseUrl("marker"));
+    EXPECT_EQ(Urls(1), std::vector<std::string>{CourseUrl("marker")}) << client_.LogText();
+    EXPECT_TRUE(Closes().empty());
+}
+
 }  // namespace

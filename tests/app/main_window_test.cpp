@@ -316,6 +316,35 @@ TEST_F(MainWindowTest, TheCloseButtonAsksAndOnlyOkClosesRemovesTheIconAndWrites)
     EXPECT_EQ(ReadTestFile(SettingsPath()), "[Run]\r\nStart=true\r\nAutocheck=true\r\n");
 }
 
+TEST_F(MainWindowTest, TheSessionsEndKeepsTheSwitchesAsTheyStandWithoutAskingAndRemovesTheIcon) {
+    Form* window = Open();
+    ASSERT_TRUE(window);
+    HWND handle = window->handle();
+    Click(HandleOf(kAutoSignInBox));
+    ASSERT_FALSE(AutoSignInBox()->Checked());
+    WindowDriver question(kProgramWindowClass, kCloseTitle,
+                          [](HWND m) { Click(ControlOf(m, "超级按钮_取消")); });
+
+    EXPECT_EQ(SendMessageA(handle, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    SendMessageA(handle, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);  // called off
+    PumpMessagesFor(100);
+    EXPECT_FALSE(question.ran()) << "ending the session is the student's own choice";
+    EXPECT_FALSE(FileExists(SettingsPath()));
+    EXPECT_TRUE(tray_.CallsOf(NIM_DELETE).empty());
+    EXPECT_FALSE(ProgramIsEnding());
+
+    SendMessageA(handle, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(ReadTestFile(SettingsPath()), "[Run]\r\nStart=true\r\nAutocheck=false\r\n");
+    EXPECT_EQ(tray_.CallsOf(NIM_DELETE).size(), 1u);
+    EXPECT_TRUE(ProgramIsEnding()) << "a waiting class entry stops";
+    EXPECT_FALSE(question.ran());
+
+    // Destroyed after all: the switches as they stand then, never older ones.
+    Click(HandleOf(kAutoEnterBox));
+    window->Destroy();
+    EXPECT_EQ(ReadTestFile(SettingsPath()), "[Run]\r\nStart=false\r\nAutocheck=false\r\n");
+}
+
 TEST_F(MainWindowTest, EveryCloseRequestGoesThroughTheConfirmation) {
     Form* window = Open();
     ASSERT_TRUE(window);

@@ -213,6 +213,57 @@ TEST(ShowMessage, AnswersByTheWayTheWindowWasClosed) {
     }
 }
 
+// Answers the window of that title with the button of that name, then waits
+// inside the loop it runs in until that window is gone.
+void AnswerAndWaitForItToGo(HWND window, const char* button) {
+    ClickControl(window, button);
+    PumpMessagesUntil([&] { return !IsWindow(window); }, 5000);
+}
+
+bool okActionRan = false;
+void NoteOkAction() { okActionRan = true; }
+
+TEST(ShowMessage, AWindowAnsweredWhileAnotherRunsInsideItsLoopKeepsItsOwnAnswer) {
+    // The outer window is answered first, but its ShowMessage cannot return
+    // before the handler that runs inside its loop, which asks again.
+    int32_t inner = -1;
+    WindowDriver outerDriver(kProgramWindowClass, "外", [&](HWND outer) {
+        AnswerAndWaitForItToGo(outer, "超级按钮_取消");
+        WindowDriver innerDriver(kProgramWindowClass, "内",
+                                 [](HWND w) { ClickControl(w, "超级按钮_确定"); });
+        inner = ShowMessage("内", "文字", "好的");
+    });
+    EXPECT_EQ(ShowMessage("外", "文字", "好的", "不要"), 2);
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(messageResult, 1) << "the last window answered";
+}
+
+TEST(ShowMessage, OksActionRunsAtTheClickBeforeTheWindowsLoopHasReturned) {
+    struct Case {
+        const char* button;
+        int32_t answer;
+        bool runs;
+    };
+    for (const Case& c : {Case{"超级按钮_确定", 1, true}, Case{"超级按钮_取消", 2, false}}) {
+        SCOPED_TRACE(c.button);
+        okActionRan = false;
+        bool ranWhileInsideTheLoop = false;
+        WindowDriver driver(kProgramWindowClass, kTitle, [&](HWND window) {
+            AnswerAndWaitForItToGo(window, c.button);
+            ranWhileInsideTheLoop = okActionRan;
+        });
+        EXPECT_EQ(ShowMessage(kTitle, "文字", "好的", "不要", NoteOkAction), c.answer);
+        EXPECT_EQ(ranWhileInsideTheLoop, c.runs);
+        EXPECT_EQ(okActionRan, c.runs);
+    }
+    // The close box is no OK either.
+    okActionRan = false;
+    WindowDriver closeBox(kProgramWindowClass, kTitle,
+                          [](HWND w) { PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0); });
+    EXPECT_EQ(ShowMessage(kTitle, "文字", "好的", "不要", NoteOkAction), 0);
+    EXPECT_FALSE(okActionRan);
+}
+
 // The colour at a point of a control, read from the whole window's picture.
 struct Spot {
     const char* what;

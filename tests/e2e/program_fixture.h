@@ -80,3 +80,25 @@ protected:
     ClientDouble client_{clientFolder_.path()};
     RegisteredUrlScheme scheme_{kCourseUrlScheme, ClientUrlCommand()};
 };
+
+// The program's folder as after its first start: the guide is there (no
+// question, no Notepad) and so is the schedule folder.
+class StartedBeforeTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(WriteTestFile(program_.file(kGuideName), "guide"));
+        ASSERT_TRUE(CreateDirectoryA(program_.file("lesson").c_str(), nullptr));
+    }
+
+    // The same schedule for every weekday, so that midnight cannot move it.
+    void WriteSchedule(const std::string& bytes) {
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            const std::string name = "lesson\\lesson" + std::to_string(weekday) + ".txt";
+            ASSERT_TRUE(WriteTestFile(program_.file(name), bytes));
+        }
+    }
+
+    // The main window's automatic sign-in switch.
+    static HWND SignInSwitchOf(HWND main) { return FindDescendant(main, "Button", " 自动签到"); }
+};

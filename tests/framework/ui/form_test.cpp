@@ -26,10 +26,12 @@ bool OnCanClose(Form&) {
     Note("can close?");
     return allowClose;
 }
-void OnDestroyed(Form& form) {
+// What the window's label says, as a handler sees it.
+std::string LabelSays(const Form& form) {
     Label* label = form.Find<Label>("标签");
-    Note("destroyed, label says " + (label ? label->Caption() : std::string("nothing")));
+    return "label says " + (label ? label->Caption() : std::string("nothing"));
 }
+void OnDestroyed(Form& form) { Note("destroyed, " + LabelSays(form)); }
 void OnButton(Form&, Control& control) { Note("clicked " + control.name()); }
 void OnEnter(Form&, Control& control) { Note("entered " + control.name()); }
 void OnPress(Form&, Control& control) { Note("pressed " + control.name()); }
@@ -180,6 +182,32 @@ TEST_F(FormTest, TheCanCloseEventDecidesAndTheDestroyedEventStillSeesTheControls
     EXPECT_EQ(LoadedWindowCount(), 0);
     EXPECT_EQ(events, (std::vector<std::string>{"created, hidden", "can close?", "can close?",
                                                 "destroyed, label says 文字 & 符号"}));
+}
+
+void OnSessionEnding(Form& form) { Note("session ends, " + LabelSays(form)); }
+
+TEST_F(FormTest, TheSessionsEndIsAgreedToWithoutAskingAndRaisesItsEventOnlyWhenItComes) {
+    WindowLayout layout = TestLayout();
+    layout.onSessionEnding = OnSessionEnding;
+    Form* form = LoadWindow(layout);
+    ASSERT_TRUE(form);
+    HWND window = form->handle();
+    allowClose = false;
+    EXPECT_EQ(SendMessageA(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    SendMessageA(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);  // called off
+    EXPECT_EQ(events, (std::vector<std::string>{"created, hidden"})) << "nothing asked or raised";
+    SendMessageA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(events, (std::vector<std::string>{"created, hidden",
+                                                "session ends, label says 文字 & 符号"}));
+    EXPECT_TRUE(IsWindow(window)) << "the window is not destroyed for it";
+
+    // Without a handler the end is still agreed to, and nothing happens.
+    Form* plain = LoadWindow(TestLayout());
+    ASSERT_TRUE(plain);
+    events.clear();
+    EXPECT_EQ(SendMessageA(plain->handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    SendMessageA(plain->handle(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(FormTest, ClicksOnNestedControlsReachTheirOwnHandlers) {

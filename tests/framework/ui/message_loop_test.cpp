@@ -114,4 +114,39 @@ TEST_F(MessageLoopTest, TellsAWaitingHandlerThatTheProgramIsEnding) {
     EXPECT_EQ(LoadedWindowCount(), 0);
 }
 
+// A handler waits until the program ends; another one ends it while every
+// window is still there, and the waiting one then closes the last window.
+int windowsWhenTheWaitEnded = -1;
+
+void EndTheProgram(Form& form, Control& timer) {
+    static_cast<Timer&>(timer).SetPeriod(0);
+    Note(form.Caption() + " ends the program");
+    EndProgram();
+}
+
+void WaitThenCloseEverything(Form&, Control& timer) {
+    static_cast<Timer&>(timer).SetPeriod(0);
+    const ULONGLONG give_up = GetTickCount64() + 5000;
+    while (!ProgramIsEnding() && GetTickCount64() < give_up) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        ProcessEvents();
+    }
+    windowsWhenTheWaitEnded = LoadedWindowCount();
+    Note(ProgramIsEnding() ? "the wait saw the end" : "the wait gave up");
+    DestroyEveryForm();
+}
+
+TEST_F(MessageLoopTest, EndProgramStopsTheWaitsAtOnceAndTheLoopEndsWithItsLastWindow) {
+    LoadWindow(Closing("等", 20, WaitThenCloseEverything));
+    LoadWindow(Closing("止", 150, EndTheProgram));
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(RunMessageLoop(), 0);
+    EXPECT_LT(GetTickCount64() - start, 3000u);
+    EXPECT_EQ(events, (std::vector<std::string>{"止 ends the program", "the wait saw the end"}));
+    EXPECT_EQ(windowsWhenTheWaitEnded, 2) << "the windows were still there";
+    EXPECT_EQ(LoadedWindowCount(), 0);
+    EXPECT_TRUE(ProgramIsEnding());
+    EXPECT_FALSE(QuitIsPending()) << "one quit, taken by the loop";
+}
+
 }  // namespace
