@@ -18,6 +18,7 @@ constexpr char kStubbornClient[] = "window main main\nshow main\nclose main igno
 // What the program writes when it ends with both switches as they start.
 constexpr char kBothOn[] = "[Run]\r\nStart=true\r\nAutocheck=true\r\n";
 
+// A figure for the record, in the test's output.
 void Report(const char* what, int64_t ms) {
     std::printf("measured: %s: %lld ms\n", what, static_cast<long long>(ms));
 }
@@ -94,6 +95,29 @@ TEST_F(ClosingTest, AClassInProgressAtStartUpShowsTheWindowAtOnceBesideAClientTh
     ASSERT_TRUE(url.has_value()) << client_.LogText();
     EXPECT_EQ(url->event, "url " + CourseUrl("10000000"));
     EXPECT_EQ(CloseWithOk(main), 0u);
+}
+
+TEST_F(ClosingTest, OkEndsAnEntryThatEnterOnACourseBegan) {
+    // Automatic entry off: the entry comes from the student's Enter.
+    WriteSchedule("0:00|数学|10000000\r\n24:00|结束\r\n");
+    ASSERT_TRUE(WriteTestFile(program_.file("Setting.ini"), "[Run]\r\nStart=false\r\n"));
+    StartClient(kStubbornClient);
+    HWND main = StartAndWaitFor(kMainTitle);
+    ASSERT_NE(main, nullptr);
+    const std::vector<HWND> lists = FindDescendants(main, "ListBox");
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_TRUE(client_.Events("close").empty());
+    SendMessageA(lists[0], LB_SETCURSEL, 0, 0);
+    PostMessageA(lists[0], WM_KEYDOWN, VK_RETURN, 1);
+    ASSERT_EQ(client_.WaitForEvents("close main", 3, kWindowTimeoutMs).size(), 3u)
+        << client_.LogText();
+
+    HWND question = AskToClose(main);
+    ASSERT_NE(question, nullptr);
+    Report("OK to the end, the entry begun by Enter on a course", OkAndTimeTheEnd(question));
+    EXPECT_EQ(ReadTestFile(program_.file("Setting.ini")),
+              "[Run]\r\nStart=false\r\nAutocheck=true\r\n");
+    ExpectNoUrlAndNoMoreRequests("main");
 }
 
 // Milliseconds since local midnight.
