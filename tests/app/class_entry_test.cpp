@@ -21,15 +21,14 @@ TEST_F(EnterClassTest, FindClassroomTitleWindowFindsTheClientsTitledWindowHidden
 
 TEST_F(EnterClassTest, WithNoTitledWindowTheUrlIsOpenedAtOnceWithoutACloseRequest) {
     StartClient("window login login\nshow login\nwindow classroom classroom\nshow classroom\n");
-    const int64_t elapsed = TimedEnterClass("10000000");
-    EXPECT_LT(elapsed, 150) << "nothing to wait for";
+    ExpectNoWait([&] { EnterClass("10000000"); });
     EXPECT_EQ(Urls(1), std::vector<std::string>{CourseUrl("10000000")}) << client_.LogText();
     EXPECT_TRUE(Closes().empty()) << client_.LogText();
 }
 
 TEST_F(EnterClassTest, AHiddenTitledWindowGetsNoCloseRequest) {
     StartClient("window main main\n");
-    EXPECT_LT(TimedEnterClass("1"), 150);
+    ExpectNoWait([&] { EnterClass("1"); });
     EXPECT_EQ(Urls(1), std::vector<std::string>{CourseUrl("1")});
     EXPECT_TRUE(Closes().empty()) << client_.LogText();
 }
@@ -39,7 +38,7 @@ TEST_F(EnterClassTest, OnlyTheFirstTitledWindowCountsEvenWhenItIsHiddenAndAnothe
     StartClient("window shown main\nshow shown\nwindow hidden main\n");
     ASSERT_EQ(FindClassroomTitleWindow(), client_.Window("hidden"));
     ASSERT_TRUE(IsWindowVisible(client_.Window("shown")));
-    EXPECT_LT(TimedEnterClass("2"), 150);
+    ExpectNoWait([&] { EnterClass("2"); });
     EXPECT_EQ(Urls(1), std::vector<std::string>{CourseUrl("2")});
     EXPECT_TRUE(Closes().empty()) << client_.LogText();
     EXPECT_TRUE(IsWindowVisible(client_.Window("shown")));
