@@ -71,3 +71,16 @@ private:
     std::function<void(int)> onTick_;
     int ticks_ = 0;
 };
+
+// Expects call to open the course at once. A wait would run the caller's
+// timers; the time is only a backstop, since most of it is the start of
+// the client's hand-off process, some 40 ms on the 64-bit build and a few
+// hundred under the 32-bit build's emulation.
+inline void ExpectNoWait(const std::function<void()>& call) {
+    Ticker ticker(10, [](int) {});
+    const int64_t start = Now();
+    call();
+    const int64_t elapsed = Now() - start;
+    EXPECT_EQ(ticker.ticks(), 0) << "a timer ran, so it waited; it took " << elapsed << " ms";
+    EXPECT_LT(elapsed, 1000) << "nothing to wait for";
+}

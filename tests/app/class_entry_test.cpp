@@ -21,15 +21,14 @@ TEST_F(EnterClassTest, FindClassroomTitleWindowFindsTheClientsTitledWindowHidden
 
 TEST_F(EnterClassTest, WithNoTitledWindowTheUrlIsOpenedAtOnceWithoutACloseRequest) {
     StartClient("window login login\nshow login\nwindow classroom classroom\nshow classroom\n");
-    const int64_t elapsed = TimedEnterClass("10000000");
-    EXPECT_LT(elapsed, 150) << "nothing to wait for";
+    ExpectNoWait([&] { EnterClass("10000000"); });
     EXPECT_EQ(Urls(1), std::vector<std::string>{CourseUrl("10000000")}) << client_.LogText();
     EXPECT_TRUE(Closes().empty()) << client_.LogText();
 }
 
 TEST_F(EnterClassTest, AHiddenTitledWindowGetsNoCloseRequest) {
     StartClient("window main main\n");
-    EXPECT_LT(TimedEnterClass("1"), 150);
+    ExpectNoWait([&] { EnterClass("1"); });
     EXPECT_EQ(Urls(1), std::vector<std::string>{CourseUrl("1")});
     EXPECT_TRUE(Closes().empty()) << client_.LogText();
 }
@@ -39,7 +38,7 @@ TEST_F(EnterClassTest, OnlyTheFirstTitledWindowCountsEvenWhenItIsHiddenAndAnothe
     StartClient("window shown main\nshow shown\nwindow hidden main\n");
     ASSERT_EQ(FindClassroomTitleWindow(), client_.Window("hidden"));
     ASSERT_TRUE(IsWindowVisible(client_.Window("shown")));
-    EXPECT_LT(TimedEnterClass("2"), 150);
+    ExpectNoWait([&] { EnterClass("2"); });
     EXPECT_EQ(Urls(1), std::vector<std::string>{CourseUrl("2")});
     EXPECT_TRUE(Closes().empty()) << client_.LogText();
     EXPECT_TRUE(IsWindowVisible(client_.Window("shown")));
@@ -49,9 +48,12 @@ TEST_F(EnterClassTest, AWindowThatGoesAtTheFirstRequestGetsOneAndTheUrlFollowsTh
     for (const char* action : {"hide", "destroy"}) {
         SCOPED_TRACE(action);
         StartClient(std::string("window main main\nshow main\nclose main ") + action + "\n");
+        // Timers run only in the wait, not in the shell's start of the
+        // hand-off process, which emulation makes slow.
+        Ticker ticker(10, [](int) {});
         const int64_t elapsed = TimedEnterClass("10000000");
         EXPECT_GE(elapsed, 199);
-        EXPECT_LT(elapsed, 600);
+        EXPECT_LT(ticker.ticks() * 10, 600) << "took " << elapsed << " ms in all";
         const std::vector<ClientLogLine> closes = Closes();
         ASSERT_EQ(closes.size(), 1u) << client_.LogText();
         EXPECT_EQ(closes[0].event, std::string("close main 0 0 posted ") + action);
