@@ -15,13 +15,12 @@ void EnterClass(std::string roomId) {
     if (window) {
         // No limit on the requests: the client may take its time. Only the
         // program's own end stops the loop, so that it can exit.
-        while (IsVisible(window) == 1) {
-            if (ProgramIsEnding()) return;
+        while (IsVisible(window) == 1 && !ProgramIsEnding()) {
             CloseWindowAsync(window);
             Wait(200);
-            if (ProgramIsEnding()) return;
         }
     }
+    // Nothing is opened once the program is ending, waited or not.
     if (ProgramIsEnding()) return;
     OpenDocument(CourseUrl(roomId));
 }

@@ -39,10 +39,13 @@ OpenMessage* OpenMessageOf(const Form& window) {
     return nullptr;
 }
 
-// Records the answer in messageResult and for the window's own ShowMessage.
-void Answer(Form& window, int32_t answer) {
+// Records the answer in messageResult and for the window's own ShowMessage;
+// the window's entry, or null.
+const OpenMessage* Answer(Form& window, int32_t answer) {
     messageResult = answer;
-    if (OpenMessage* message = OpenMessageOf(window)) message->answer = answer;
+    OpenMessage* message = OpenMessageOf(window);
+    if (message) message->answer = answer;
+    return message;
 }
 
 struct LabelSize {
@@ -127,8 +130,7 @@ void OnMessageWindowCreated(Form& window) {
 }
 
 void OnMessageOk(Form& window, Control&) {
-    Answer(window, 1);
-    const OpenMessage* message = OpenMessageOf(window);
+    const OpenMessage* message = Answer(window, 1);
     if (MessageOkAction onOk = message ? message->onOk : nullptr) onOk();
     window.Destroy();
 }

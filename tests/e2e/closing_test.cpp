@@ -40,17 +40,6 @@ protected:
         EXPECT_NE(question, nullptr) << program_.VisibleWindows();
         return question;
     }
-
-    // Once the program has ended: no course was opened, and the requests
-    // to the client's window stopped with it.
-    void ExpectNoUrlAndNoMoreRequests(const std::string& window) {
-        ASSERT_TRUE(client_.Sync());
-        const size_t closes = client_.Events("close " + window).size();
-        Sleep(500);
-        ASSERT_TRUE(client_.Sync());
-        EXPECT_EQ(client_.Events("close " + window).size(), closes);
-        EXPECT_TRUE(Urls().empty()) << client_.LogText();
-    }
 };
 
 TEST_F(ClosingTest, AClassInProgressAtStartUpLeavesTheWindowToTheStudentAndOkEndsTheEntry) {

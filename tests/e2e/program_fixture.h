@@ -99,6 +99,17 @@ protected:
         }
     }
 
+    // No course was opened, and no close request reaches the client's window
+    // for a while (the program has ended, or its entry has stopped).
+    void ExpectNoUrlAndNoMoreRequests(const std::string& window, DWORD whileMs = 500) {
+        ASSERT_TRUE(client_.Sync());
+        const size_t closes = client_.Events("close " + window).size();
+        Sleep(whileMs);
+        ASSERT_TRUE(client_.Sync());
+        EXPECT_EQ(client_.Events("close " + window).size(), closes);
+        EXPECT_TRUE(Urls().empty()) << client_.LogText();
+    }
+
     // The main window's automatic sign-in switch.
     static HWND SignInSwitchOf(HWND main) { return FindDescendant(main, "Button", " 自动签到"); }
 };

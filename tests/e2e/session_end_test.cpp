@@ -80,12 +80,7 @@ TEST_F(SessionEndTest, DuringAClassEntrysWaitTheSwitchesAreKeptAndNoCourseIsOpen
     // The client's window goes now, which ends the entry's wait: no course
     // is opened any more, and no more requests come.
     ASSERT_EQ(client_.Command("hide main"), 1);
-    ASSERT_TRUE(client_.Sync());
-    const size_t closes = client_.Events("close main").size();
-    Sleep(1000);
-    ASSERT_TRUE(client_.Sync());
-    EXPECT_EQ(client_.Events("close main").size(), closes);
-    EXPECT_TRUE(Urls().empty()) << client_.LogText();
+    ExpectNoUrlAndNoMoreRequests("main", 1000);
     // Windows ends the process from here on; so does the test.
     program_.Stop();
 }
